@@ -1,0 +1,242 @@
+#include "app/AppRoot.h"
+
+#include "app/DescriptionMc.h"
+#include "app/MainButton.h"
+#include "app/PdfLoadingMark.h"
+#include "app/ZelkLogoMc.h"
+#include "guide/GuideHubMc.h"
+#include "init/mainBtnSettingClass.h"
+#include "langPack/StartupPack.h"
+#include "map/AddressDsp.h"
+#include "map/MapLayers.h"
+#include "map/ScaleBar.h"
+#include "stage/Shape.h"
+#include "stage/Stage.h"
+#include "stage/SvgPicture.h"
+#include "stage/services/GeoSensor.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kActiveFrameRate = 30;
+constexpr double kZoomResetSeconds = 0.5;
+
+// Places of the main screen's elements, in stage units.
+constexpr QPointF kStageCentre(240, 400);
+constexpr QPointF kTabBarAt(-452, 737);
+constexpr QSizeF kTabBarSize(1024, 98);
+constexpr QPointF kGuideButtonAt(171, 738);
+constexpr QPointF kZoomResetAt(330, 738);
+constexpr QPointF kLogoAt(62, 770);
+constexpr QSizeF kLogoSize(114, 49);
+constexpr QPointF kScaleBarAt(36, 720);
+constexpr QPointF kTopBarAt(-452, 0);
+constexpr QSizeF kTopBarSize(1384, 64);
+constexpr QPointF kFlyerZoomAt(352, 0);
+constexpr QPointF kFlyerListAt(215, 0);
+constexpr QPointF kReturnAt(64, 32);
+constexpr QPointF kHintStripAt(142, 2);
+constexpr QPointF kSpinnerAt(240, 31);
+constexpr double kSpinnerScale = 0.4;
+// The map shows only inside the stage widened by 80 units on each side.
+const QRectF kMapMask(-80, 0, 640, 800);
+
+template <class T>
+std::shared_ptr<T> placed(std::shared_ptr<T> c, QPointF at, bool shown = true) {
+    c->setPos(at);
+    c->setVisible(shown);
+    return c;
+}
+
+}  // namespace
+
+AppRoot::AppRoot(Services services) : services_(services) {
+    name = "AppRoot";
+}
+
+AppRoot::~AppRoot() = default;
+
+void AppRoot::setLanguage(Lang l) {
+    language_ = l;
+    switch (l) {
+        case Lang::TraditionalChinese:
+            services_.stage.setDefaultHanShapes(stage::HanShapes::TraditionalChinese);
+            break;
+        case Lang::SimplifiedChinese:
+            services_.stage.setDefaultHanShapes(stage::HanShapes::SimplifiedChinese);
+            break;
+        default:
+            services_.stage.setDefaultHanShapes(stage::HanShapes::Japanese);
+            break;
+    }
+}
+
+map::map_box& AppRoot::mapBox() const {
+    return *MainCont->MainMc->map_box;
+}
+
+void AppRoot::setUp() {
+    // 1. The platform's view shows the 480 x 800 design scaled to fit, aligned to the top.
+    // 2. The main screen, bottom to top; each element's set-up runs before the language is applied.
+    assembleScreen();
+    services_.stage.runPendingSetUps();
+    // 3. The start sequence: store, prompt box, launch counter, splash, settings file.
+    init();
+    // 4. Lifecycle.
+    connections_ += services_.stage.deactivated.connect([this] { onDeactivate(); });
+    connections_ += services_.stage.activated.connect([this] { onActive(); });
+    // 5. The guide, Return and zoom-reset buttons.
+    hookButtons();
+    // 6.
+    listUse = false;
+    // 7. The packs of the start path.
+    for (unsigned code = 1; code <= 4; ++code) {
+        const Lang l = static_cast<Lang>(code);
+        LngPack[code - 1] = std::make_shared<langPack::CaptionPack>(l);
+        defo[code - 1] = std::make_shared<langPack::StartupPack>(l);
+    }
+    mapWord = &mapBox();
+    pass9 = this;
+    // 8.
+    LangChangeInit();
+    // 9. Positioning members.
+    MoveX2 = MoveY2 = markerX = markerY = 0;
+    DialogComment.clear();
+    // 10.
+    gpsInit();
+    // 11. Multitouch gestures; the pinch zoom arrives with the map.
+    gestureNX = gestureNY = ftnumX = ftnumY = gestureNumX = gestureNumY = 0;
+    services_.stage.pointer().setGesturesEnabled(true);
+}
+
+void AppRoot::assembleScreen() {
+    auto language = [this] { return Language(); };
+    auto button = [&](MainButtonKind kind, QPointF at, bool shown) {
+        return placed(std::make_shared<MainButton>(kind, language), at, shown);
+    };
+
+    MainCont = placed(std::make_shared<map::MainContMc>(), kStageCentre);
+    addChild(MainCont);
+
+    tabBarMc =
+        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/tab_bar.svg")), kTabBarAt);
+    tabBarMc->name = "tabBarMc";
+    tabBarMc->setWidth(kTabBarSize.width());
+    tabBarMc->setHeight(kTabBarSize.height());
+    addChild(tabBarMc);
+
+    MainBtn03 = button(MainButtonKind::mainBtn3Mc, kGuideButtonAt, true);
+    addChild(MainBtn03);
+    MainBtn04 = button(MainButtonKind::mainBtn4Mc, kZoomResetAt, true);
+    addChild(MainBtn04);
+
+    zelkLogo = placed(std::make_shared<ZelkLogoMc>(), kLogoAt);
+    zelkLogo->setWidth(kLogoSize.width());
+    zelkLogo->setHeight(kLogoSize.height());
+    zelkLogo->setMouseEnabled(false);
+    addChild(zelkLogo);
+
+    ScaleMc01 = placed(std::make_shared<map::mapScaleMc>(), kScaleBarAt);
+    addChild(ScaleMc01);
+
+    GuideHub = placed(std::make_shared<guide::GuideHubMc>(), kStageCentre, false);
+    addChild(GuideHub);
+
+    MainBtn01 =
+        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/menu_bar.svg")), kTopBarAt);
+    MainBtn01->name = "MainBtn01";
+    MainBtn01->setWidth(kTopBarSize.width());
+    MainBtn01->setHeight(kTopBarSize.height());
+    addChild(MainBtn01);
+
+    MainBtn07 = button(MainButtonKind::mainBtn7Mc, kFlyerZoomAt, false);
+    addChild(MainBtn07);
+    MainBtn08 = button(MainButtonKind::mainBtn8Mc, kFlyerListAt, false);
+    addChild(MainBtn08);
+    MainBtn02 = button(MainButtonKind::mainBtn2Mc, kReturnAt, false);
+    addChild(MainBtn02);
+    listCloseMc = button(MainButtonKind::mainBtn21Mc, kReturnAt, false);
+    addChild(listCloseMc);
+    gomiCloseMc = button(MainButtonKind::mainBtn221Mc, kReturnAt, false);
+    addChild(gomiCloseMc);
+
+    Description2_Mc = placed(std::make_shared<DescriptionMc>(), kHintStripAt, false);
+    addChild(Description2_Mc);
+    AddressDspMc = placed(std::make_shared<map::AddressDsp>(), QPointF(0, 0));
+    addChild(AddressDspMc);
+    PdfLoadingMaerk = placed(std::make_shared<PdfLoadingMark>(), kSpinnerAt, false);
+    PdfLoadingMaerk->setScale(kSpinnerScale);
+    addChild(PdfLoadingMaerk);
+
+    mapMask = stage::Shape::rect(kMapMask, QColor(0xFF, 0x00, 0x00));
+    mapMask->name = "mapMask";
+    addChild(mapMask);
+    MainCont->setMask(mapMask);
+}
+
+void AppRoot::hookButtons() {
+    auto glowOn = [](MainButton& b) { return [&b](stage::PointerEvent&) { b.glow().show(); }; };
+    auto glowOff = [](MainButton& b) { return [&b](stage::PointerEvent&) { b.glow().hide(); }; };
+    connections_ += MainBtn03->rollOver.connect(glowOn(*MainBtn03));  // onAlpha
+    connections_ += MainBtn03->rollOut.connect(glowOff(*MainBtn03));  // offAlpha
+    connections_ += MainBtn03->released.connect([this](stage::PointerEvent&) { GuideOn(); });
+    connections_ += MainBtn02->rollOver.connect(glowOn(*MainBtn02));  // onRevAlpha
+    connections_ += MainBtn02->rollOut.connect(glowOff(*MainBtn02));  // offRevAlpha
+    connections_ += MainBtn02->released.connect([this](stage::PointerEvent&) { GuideReturn(); });
+    connections_ += MainBtn04->rollOver.connect(glowOn(*MainBtn04));  // onAlpha04
+    connections_ += MainBtn04->rollOut.connect(glowOff(*MainBtn04));  // offAlpha04
+    connections_ += MainBtn04->released.connect([this](stage::PointerEvent&) { MapReset(); });
+}
+
+void AppRoot::LangChangeInit() {
+    if (auto lang = langFromCode(MsgBoxLanguage)) {
+        const auto i = codeOf(*lang) - 1;
+        LngPack[i]->bottanNameType(*this);
+        defo[i]->LanFunc(*this, *mapWord, *pass9);
+    } else {
+        // A stored value outside 1 to 4: the Japanese captions alone, and no display language.
+        LngPack[0]->bottanNameType(*this);
+    }
+}
+
+void AppRoot::GuideOn() {
+    init::mainBtnSettingClass{}.guideBtnSetting(*this, Language(), listUse);
+}
+
+void AppRoot::GuideReturn() {
+    init::mainBtnSettingClass{}.returnBtnSetting(*this, Language(), listUse);
+}
+
+void AppRoot::onDeactivate() {
+    services_.stage.setFrameRate(0);
+}
+
+void AppRoot::onActive() {
+    services_.stage.setFrameRate(kActiveFrameRate);
+}
+
+void AppRoot::MapReset() {
+    MainBtn04->glow().hide();
+    auto& s = services_.stage;
+    auto& zoomLayer = MainCont->MainMc;
+    s.tween(zoomLayer, stage::prop::scaleX(), zoomLayer->scaleX(), 1, kZoomResetSeconds,
+            stage::Ease::StrongOut);
+    s.tween(zoomLayer, stage::prop::scaleY(), zoomLayer->scaleY(), 1, kZoomResetSeconds,
+            stage::Ease::StrongOut);
+    s.tween(ScaleMc01, stage::prop::scaleX(), ScaleMc01->scaleX(), 1, kZoomResetSeconds,
+            stage::Ease::StrongOut);
+    s.tween(ScaleMc01, stage::prop::scaleY(), ScaleMc01->scaleY(), 1, kZoomResetSeconds,
+            stage::Ease::StrongOut);
+}
+
+void AppRoot::gpsInit() {
+    // Without a sensor the map shows the station area at once; with one, the first fix decides.
+    if (!services_.geo.isSupported()) Ekimae();
+}
+
+void AppRoot::Ekimae() {
+    mapBox().setPos(map::kDefaultPanX, map::kDefaultPanY);
+}
+
+}  // namespace app

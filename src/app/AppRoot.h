@@ -1,0 +1,139 @@
+#pragma once
+// The app's one root clip. It builds the main screen, runs the start sequence and holds the state that
+// several screens share: the display language, which page is open in the hub, the newsletter address,
+// the positioning results and the main screen's elements. Screens reach it through the members below;
+// this header is the one that lower folders include, so it holds forward declarations and plain members.
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/Language.h"
+#include "app/Services.h"
+#include "stage/Clip.h"
+#include "stage/Signal.h"
+
+namespace stage {
+class Shape;
+class SvgPicture;
+class TextRequest;
+}  // namespace stage
+
+namespace app {
+
+class MainButton;
+class DescriptionMc;
+class ZelkLogoMc;
+class PdfLoadingMark;
+
+}  // namespace app
+
+namespace map {
+class MainContMc;
+class map_box;
+class mapScaleMc;
+class AddressDsp;
+class NowPointMc;
+class mapZoomClass;
+}  // namespace map
+
+namespace guide {
+class GuideHubMc;
+}
+
+namespace langPack {
+class CaptionPack;
+class StartupPack;
+}  // namespace langPack
+
+namespace app {
+
+class AppRoot : public stage::Clip {
+public:
+    explicit AppRoot(Services services);
+    ~AppRoot() override;
+
+    const Services& services() const { return services_; }
+
+    // --- Display language -------------------------------------------------------------------------
+    Lang Language() const { return language_; }
+    // Sets the display language; texts written from now on take its Han shapes.
+    void setLanguage(Lang l);
+
+    // --- State members ----------------------------------------------------------------------------
+    unsigned MsgBoxLanguage = 1;  // the stored choice, 1 when nothing or 0 is stored
+    unsigned startCounter = 0;    // launch counter as loaded, then as counted
+    bool listUse = false;         // a page that closes through listCloseMc is open in the hub
+    bool MainBtn03Use = false;    // the hub-open state is shown; nothing reads it
+    std::optional<QString> PU;    // the PR newsletter's address, once the settings file has arrived
+    bool wifiAreaDsp = false;
+    bool GomiCarA = false, GomiCarB = false, GomiCarC = false;
+    bool NaviUseSwitch = false;
+    QString DialogComment;
+    double MoveX2 = 0, MoveY2 = 0;    // pan target of the last position conversion
+    double markerX = 0, markerY = 0;  // current-position marker of the last conversion, map coordinates
+
+    // The language packs that LangChangeInit runs, one per language, indexed by language code - 1.
+    std::array<std::shared_ptr<langPack::CaptionPack>, 4> LngPack;  // LngPackJ, E, C, SC
+    std::array<std::shared_ptr<langPack::StartupPack>, 4> defo;     // defoJ, E, C, SC
+    map::map_box* mapWord = nullptr;                                // the packs' map argument
+    AppRoot* pass9 = nullptr;                                       // the packs' root argument
+
+    // The pinch zoom's worker and its last factors.
+    std::shared_ptr<map::mapZoomClass> ZC;
+    double gestureNX = 0, gestureNY = 0, ftnumX = 0, ftnumY = 0, gestureNumX = 0, gestureNumY = 0;
+
+    // --- Screen elements, bottom to top ------------------------------------------------------------
+    std::shared_ptr<map::MainContMc> MainCont;
+    std::shared_ptr<stage::SvgPicture> tabBarMc;
+    std::shared_ptr<MainButton> MainBtn03;  // guide button
+    std::shared_ptr<MainButton> MainBtn04;  // zoom reset
+    std::shared_ptr<ZelkLogoMc> zelkLogo;
+    std::shared_ptr<map::mapScaleMc> ScaleMc01;
+    std::shared_ptr<guide::GuideHubMc> GuideHub;
+    std::shared_ptr<stage::SvgPicture> MainBtn01;    // top bar art
+    std::shared_ptr<MainButton> MainBtn07;           // the flyer viewer's zoom reset
+    std::shared_ptr<MainButton> MainBtn08;           // the flyer viewer's list button
+    std::shared_ptr<MainButton> MainBtn02;           // Return from the hub
+    std::shared_ptr<MainButton> listCloseMc;         // Return of pages in the hub
+    std::shared_ptr<MainButton> gomiCloseMc;         // Return of the rubbish calendar
+    std::shared_ptr<DescriptionMc> Description2_Mc;  // hint strip
+    std::shared_ptr<map::AddressDsp> AddressDspMc;
+    std::shared_ptr<PdfLoadingMark> PdfLoadingMaerk;
+    std::shared_ptr<stage::Shape> mapMask;
+
+    // The map clip, MainCont.MainMc.map_box.
+    map::map_box& mapBox() const;
+
+    // --- Operations -------------------------------------------------------------------------------
+    void LangChangeInit();
+    void mapDispOn() {}
+    void GuideOn();
+    void GuideReturn();
+    void onDeactivate();
+    void onActive();
+    void MapReset();
+    void gpsInit();
+    void Ekimae();
+
+    // Start sequence.
+    void init();
+    void dateCulc();
+    void dateSave();
+
+protected:
+    void setUp() override;
+
+private:
+    void assembleScreen();
+    void hookButtons();
+    void requestSettingsFile();
+
+    Services services_;
+    Lang language_ = Lang::None;
+    stage::Connections connections_;
+    std::shared_ptr<stage::TextRequest> settingsRequest_;
+};
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "langPack/StartupPack.h"
+
+#include "app/AppRoot.h"
+#include "app/DescriptionMc.h"
+#include "app/MainButton.h"
+#include "stage/TextField.h"
+
+namespace langPack {
+
+namespace {
+
+struct MainTexts {
+    const char* returnLabel;  // listCloseMc and MainBtn02
+    const char* guideLabel;   // MainBtn03
+    const char* zoomLabel;    // MainBtn04
+    const char* hintMark;     // Description1
+    const char* hintCall;     // Description2
+};
+
+const MainTexts& mainTexts(app::Lang lang) {
+    static const MainTexts kJa{"戻る", "灯谷原<br>ガイド", "ズーム<br>を戻す",
+                               "を押すと地図にマークが表示されます", "を押すと電話をかけられます"};
+    static const MainTexts kEn{"Return", "Hiyahara<br>Guide", "Returns<br>Zoom",
+                               "Mark will be shown on a map", "I can make a phone call there"};
+    static const MainTexts kZhHant{"返回", "灯谷原<br>指南", "返回<br>變焦", "標誌將被顯示在地圖上",
+                                   "我可以打個電話"};
+    static const MainTexts kZhHans{"返回", "灯谷原<br>指南", "我回到<br>变焦",
+                                   "马克将会显示在地图上，如果您按下此", "拨打一个电话，按下此"};
+    switch (lang) {
+        case app::Lang::English:
+            return kEn;
+        case app::Lang::TraditionalChinese:
+            return kZhHant;
+        case app::Lang::SimplifiedChinese:
+            return kZhHans;
+        default:
+            return kJa;
+    }
+}
+
+void writeMainTexts(app::Lang lang, app::AppRoot& root) {
+    const MainTexts& t = mainTexts(lang);
+    root.listCloseMc->setLabel(QString::fromUtf8(t.returnLabel));
+    root.MainBtn02->setLabel(QString::fromUtf8(t.returnLabel));
+    root.MainBtn03->setLabel(QString::fromUtf8(t.guideLabel));
+    root.MainBtn04->setLabel(QString::fromUtf8(t.zoomLabel));
+    root.Description2_Mc->Description1->setHtmlText(QString::fromUtf8(t.hintMark));
+    root.Description2_Mc->Description2->setHtmlText(QString::fromUtf8(t.hintCall));
+}
+
+void writeMapLabels(app::Lang, map::map_box&) {
+    // The map's label sets arrive with the town's data.
+}
+
+void writeCaptions(app::Lang, app::AppRoot&) {
+    // The hub's captions arrive with the hub's button grid.
+}
+
+}  // namespace
+
+void CaptionPack::bottanNameType(app::AppRoot& root) const {
+    writeCaptions(lang_, root);
+}
+
+void StartupPack::LanFunc(app::AppRoot&, map::map_box& mapBox, app::AppRoot& root) const {
+    root.setLanguage(lang_);
+    writeMapLabels(lang_, mapBox);
+    writeMainTexts(lang_, root);
+}
+
+void SwitchPack::LanFunc(guide::GuideHubMc&, map::map_box& mapBox, app::AppRoot& root) const {
+    root.setLanguage(lang_);
+    writeCaptions(lang_, root);
+    writeMapLabels(lang_, mapBox);
+    writeMainTexts(lang_, root);
+}
+
+}  // namespace langPack

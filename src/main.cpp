@@ -1,0 +1,89 @@
+// Zelk2: the options, the platform's services, the root of the app, and the run.
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <memory>
+#include <variant>
+
+#include "app/AppRoot.h"
+#include "platform/DeploymentLoader.h"
+#include "platform/DesktopOpener.h"
+#include "platform/IniStore.h"
+#include "platform/Options.h"
+#include "platform/QtWebClient.h"
+#include "platform/StageView.h"
+#include "platform/UnavailableServices.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 1;
+
+void printLine(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+bool haveDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    const auto parsed = platform::parseOptions(arguments);
+    if (const auto* error = std::get_if<QString>(&parsed)) {
+        printLine(*error);
+        return kUsageError;
+    }
+    const auto& options = std::get<platform::Options>(parsed);
+    if (options.helpRequested || options.versionRequested) {
+        std::printf("%s\n", (options.helpRequested ? platform::helpText() : platform::versionText())
+                                .toLocal8Bit()
+                                .constData());
+        return 0;
+    }
+    auto loaded = platform::loadDeployment(options.configFile, options.webSpace);
+    if (const auto* error = std::get_if<QString>(&loaded)) {
+        printLine(*error);
+        return kUsageError;
+    }
+    if (!haveDisplay()) {
+        printLine(QStringLiteral("zelk2: no display found (DISPLAY and WAYLAND_DISPLAY are unset)"));
+        return kNoDisplay;
+    }
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zelk2"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zelk2"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelk2.svg")));
+
+    app::Deployment deployment = std::get<app::Deployment>(loaded);
+    if (deployment.webSpace.isEmpty()) {
+        deployment.webSpace = platform::defaultWebSpace(QApplication::applicationDirPath());
+    }
+
+    platform::SteadyClock clock;
+    stage::Stage stage(clock);
+    platform::QtWebClient web;
+    platform::IniStore store(platform::IniStore::defaultPath());
+    platform::DesktopOpener opener;
+    platform::NoGeoSensor geo;
+    platform::NoPdfViewHost pdf;
+    const app::Services services{stage, web, store, opener, geo, pdf, deployment};
+
+    platform::StageView view(stage);
+    view.setWindowTitle(QStringLiteral("Zelk2"));
+    auto root = std::make_shared<app::AppRoot>(services);
+    stage.root().addChild(root);
+    // The whole start-up runs before the window first paints.
+    stage.runPendingSetUps();
+    view.show();
+    const int status = QApplication::exec();
+    stage.root().removeChild(*root);
+    return status;
+}

@@ -1,0 +1,333 @@
+#include "stage/Clip.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "stage/Stage.h"
+
+namespace stage {
+
+QPointF PointerEvent::localPos() const {
+    return currentTarget ? currentTarget->globalToLocal(stagePos) : stagePos;
+}
+
+Clip::Clip() = default;
+
+Clip::~Clip() {
+    for (auto& child : children_) child->parent_ = nullptr;
+    if (mask_) mask_->maskedBy_ = nullptr;
+}
+
+// --- Tree -------------------------------------------------------------------------------------------
+
+void Clip::addChild(const ClipPtr& child) {
+    addChildAt(child, children_.size() - (holds(*child) ? 1 : 0));
+}
+
+void Clip::addChildAt(const ClipPtr& child, std::size_t index) {
+    if (!child || child.get() == this || child->isAncestorOf(*this)) return;
+    ClipPtr keep = child;  // removal below may drop the last other owner
+    if (child->parent_ == this) {
+        auto it = std::find(children_.begin(), children_.end(), child);
+        const auto from = static_cast<std::size_t>(it - children_.begin());
+        index = std::min(index, children_.size() - 1);
+        if (from == index) return;
+        children_.erase(it);
+        children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+        invalidate();
+        return;
+    }
+    child->removeFromParent();
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    child->parent_ = this;
+    cachedBounds_.reset();
+    geometryChanged();
+    if (Stage* s = stage()) child->attach(s);
+    child->invalidate();
+}
+
+void Clip::removeChild(const Clip& child) {
+    if (child.parent_ != this) return;
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const ClipPtr& c) { return c.get() == &child; });
+    if (it == children_.end()) return;
+    ClipPtr keep = *it;
+    keep->invalidate();
+    children_.erase(it);
+    keep->parent_ = nullptr;
+    keep->detach();
+    cachedBounds_.reset();
+    geometryChanged();
+}
+
+void Clip::removeFromParent() {
+    if (parent_) parent_->removeChild(*this);
+}
+
+bool Clip::isAncestorOf(const Clip& other) const {
+    for (const Clip* p = other.parent_; p; p = p->parent_) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+Stage* Clip::stage() const {
+    const Clip* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->stage_;
+}
+
+void Clip::attach(Stage* s) {
+    onStage_ = true;
+    if (!setUpDone_) s->queueSetUp(*this);
+    for (auto& child : children_) child->attach(s);
+}
+
+void Clip::detach() {
+    onStage_ = false;
+    for (auto& child : children_) child->detach();
+}
+
+// --- Geometry ---------------------------------------------------------------------------------------
+
+void Clip::setX(double v) {
+    setPos(v, y_);
+}
+void Clip::setY(double v) {
+    setPos(x_, v);
+}
+
+void Clip::setPos(double px, double py) {
+    if (px == x_ && py == y_) return;
+    invalidate();
+    x_ = px;
+    y_ = py;
+    geometryChanged();
+    invalidate();
+}
+
+void Clip::setScaleX(double v) {
+    if (v == scaleX_) return;
+    invalidate();
+    scaleX_ = v;
+    geometryChanged();
+    invalidate();
+}
+
+void Clip::setScaleY(double v) {
+    if (v == scaleY_) return;
+    invalidate();
+    scaleY_ = v;
+    geometryChanged();
+    invalidate();
+}
+
+void Clip::setScale(double v) {
+    if (v == scaleX_ && v == scaleY_) return;
+    invalidate();
+    scaleX_ = scaleY_ = v;
+    geometryChanged();
+    invalidate();
+}
+
+void Clip::setRotation(double degrees) {
+    // Kept in -180..180 as the screens expect when they read it back.
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    if (r == rotation_) return;
+    invalidate();
+    rotation_ = r;
+    geometryChanged();
+    invalidate();
+}
+
+void Clip::setAlpha(double v) {
+    v = std::clamp(v, 0.0, 1.0);
+    if (v == alpha_) return;
+    alpha_ = v;
+    invalidate();
+}
+
+void Clip::setVisible(bool v) {
+    if (v == visible_) return;
+    if (!v) invalidate();
+    visible_ = v;
+    if (v) invalidate();
+}
+
+QTransform Clip::localTransform() const {
+    QTransform t;
+    t.translate(x_, y_);
+    if (rotation_ != 0) t.rotate(rotation_);
+    if (scaleX_ != 1 || scaleY_ != 1) t.scale(scaleX_, scaleY_);
+    return t;
+}
+
+QTransform Clip::transformTo(const Clip* space) const {
+    QTransform t;
+    for (const Clip* c = this; c && c != space; c = c->parent_) t = t * c->localTransform();
+    return t;
+}
+
+QPointF Clip::localToGlobal(QPointF p) const {
+    return transformTo(nullptr).map(p);
+}
+
+QPointF Clip::globalToLocal(QPointF p) const {
+    return transformTo(nullptr).inverted().map(p);
+}
+
+QRectF Clip::bounds(const Clip* space) const {
+    if (!cachedBounds_) {
+        QRectF r = selfBounds();
+        for (const auto& child : children_) {
+            if (!child->hasContent()) continue;
+            const QRectF cb = child->bounds(this);
+            r = r.isEmpty() ? cb : r.united(cb);
+        }
+        cachedBounds_ = r;
+    }
+    const QRectF& own = *cachedBounds_;
+    if (space == this) return own;
+    QTransform t;
+    if (!space || space->isAncestorOf(*this)) {
+        t = transformTo(space);
+    } else {
+        t = transformTo(nullptr) * space->transformTo(nullptr).inverted();
+    }
+    if (own.isEmpty()) return {t.map(QPointF(0, 0)), QSizeF(0, 0)};
+    return t.mapRect(own);
+}
+
+bool Clip::hasContent() const {
+    return !bounds(this).isEmpty();
+}
+
+double Clip::width() const {
+    return parent_ ? bounds(parent_).width() : bounds(nullptr).width();
+}
+double Clip::height() const {
+    return parent_ ? bounds(parent_).height() : bounds(nullptr).height();
+}
+
+void Clip::setWidth(double w) {
+    const double own = bounds(this).width();
+    if (own > 0) setScaleX(w / own);
+}
+
+void Clip::setHeight(double h) {
+    const double own = bounds(this).height();
+    if (own > 0) setScaleY(h / own);
+}
+
+void Clip::geometryChanged() {
+    for (Clip* c = this; c; c = c->parent_) {
+        // The clip's own cached bounds stay valid when only its position changed, but an ancestor's do not.
+        if (c != this) c->cachedBounds_.reset();
+    }
+}
+
+void Clip::selfGeometryChanged() {
+    invalidate();
+    cachedBounds_.reset();
+    geometryChanged();
+    invalidate();
+}
+
+bool Clip::subtreeContains(QPointF stagePoint, bool shapeFlag, bool visibleOnly) const {
+    if (visibleOnly && !visible_) return false;
+    if (visibleOnly && !maskAdmits(stagePoint)) return false;
+    const QTransform toStage = transformTo(nullptr);
+    bool invertible = false;
+    const QTransform toLocal = toStage.inverted(&invertible);
+    if (!invertible) return false;
+    const QPointF local = toLocal.map(stagePoint);
+    if (!shapeFlag) {
+        return bounds(this).contains(local);
+    }
+    if (selfContains(local)) return true;
+    for (const auto& child : children_) {
+        if (child->subtreeContains(stagePoint, true, visibleOnly)) return true;
+    }
+    return false;
+}
+
+bool Clip::hitTestPoint(QPointF stagePoint, bool shapeFlag) const {
+    return subtreeContains(stagePoint, shapeFlag, false);
+}
+
+bool Clip::hitTestObject(const Clip& other) const {
+    return bounds(nullptr).intersects(other.bounds(nullptr));
+}
+
+// --- Mask -------------------------------------------------------------------------------------------
+
+void Clip::setMask(ClipPtr m) {
+    if (mask_) mask_->maskedBy_ = nullptr;
+    mask_ = std::move(m);
+    if (mask_) mask_->maskedBy_ = this;
+    invalidate();
+}
+
+std::optional<QPainterPath> Clip::maskPathInStage() const {
+    if (!mask_) return std::nullopt;
+    // The mask's solid area: its own content and its children's, where the mask stands, or in stage
+    // coordinates when it is off the tree.
+    QPainterPath local;
+    local.addRect(mask_->bounds(mask_.get()));
+    const QTransform t = mask_->parent_ ? mask_->transformTo(nullptr) : mask_->localTransform();
+    return t.map(local);
+}
+
+bool Clip::maskAdmits(QPointF stagePoint) const {
+    if (!mask_) return true;
+    const auto path = maskPathInStage();
+    return path && path->contains(stagePoint);
+}
+
+// --- Set-up -----------------------------------------------------------------------------------------
+
+void Clip::runSetUp() {
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    setUp();
+}
+
+// --- Drawing ----------------------------------------------------------------------------------------
+
+void Clip::invalidate() {
+    if (!visible_) return;
+    for (const Clip* c = parent_; c; c = c->parent_) {
+        if (!c->visible_) return;
+    }
+    Stage* s = stage();
+    if (!s) return;
+    s->requestRepaint(bounds(nullptr).adjusted(-2, -2, 2, 2));
+}
+
+void Clip::paint(QPainter& painter, const QRectF& stageExposed) const {
+    if (!visible_ || alpha_ <= 0 || maskedBy_) return;
+    const QTransform parentTransform = painter.worldTransform();
+    painter.save();
+    painter.setWorldTransform(localTransform() * parentTransform);
+    const double oldOpacity = painter.opacity();
+    painter.setOpacity(oldOpacity * alpha_);
+    if (auto path = maskPathInStage()) {
+        // setClipPath takes the path in the painter's current coordinates, which are this clip's own.
+        painter.setClipPath(transformTo(nullptr).inverted().map(*path), Qt::IntersectClip);
+    }
+    paintSelf(painter);
+    for (const auto& child : children_) {
+        if (!child->visible_) continue;
+        // Children that lie wholly outside the exposed area are skipped.
+        const QRectF cb = child->bounds(nullptr);
+        if (!cb.isEmpty() && !cb.intersects(stageExposed)) continue;
+        child->paint(painter, stageExposed);
+    }
+    painter.restore();
+}
+
+}  // namespace stage

@@ -1,0 +1,58 @@
+#include "stage/Shape.h"
+
+#include <QPainter>
+
+namespace stage {
+
+Shape::Shape(QPainterPath path, QBrush fill, QPen outline)
+    : path_(std::move(path)), fill_(std::move(fill)), outline_(std::move(outline)) {}
+
+std::shared_ptr<Shape> Shape::rect(const QRectF& r, const QColor& fill, double radius, const QPen& outline) {
+    QPainterPath p;
+    if (radius > 0) {
+        p.addRoundedRect(r, radius, radius);
+    } else {
+        p.addRect(r);
+    }
+    return std::make_shared<Shape>(p, QBrush(fill), outline);
+}
+
+void Shape::setPath(QPainterPath path) {
+    if (path == path_) return;
+    path_ = std::move(path);
+    selfGeometryChanged();
+}
+
+void Shape::setFill(const QBrush& fill) {
+    if (fill == fill_) return;
+    fill_ = fill;
+    invalidate();
+}
+
+void Shape::setOutline(const QPen& outline) {
+    if (outline == outline_) return;
+    outline_ = outline;
+    selfGeometryChanged();
+}
+
+void Shape::paintSelf(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outline_);
+    painter.setBrush(fill_);
+    painter.drawPath(path_);
+}
+
+QRectF Shape::selfBounds() const {
+    QRectF r = path_.boundingRect();
+    if (outline_.style() != Qt::NoPen) {
+        const double half = outline_.widthF() / 2;
+        r.adjust(-half, -half, half, half);
+    }
+    return r;
+}
+
+bool Shape::selfContains(QPointF local) const {
+    return path_.contains(local);
+}
+
+}  // namespace stage

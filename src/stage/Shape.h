@@ -1,0 +1,39 @@
+#pragma once
+// A vector shape: one path with a fill and an optional outline. Shapes are plain graphics: a touch on
+// one goes to the clip that holds it.
+
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
+
+#include "stage/Clip.h"
+
+namespace stage {
+
+class Shape : public Clip {
+public:
+    Shape() = default;
+    Shape(QPainterPath path, QBrush fill, QPen outline = Qt::NoPen);
+
+    // A rounded or square rectangle, the most common shape on screen.
+    static std::shared_ptr<Shape> rect(const QRectF& r, const QColor& fill, double radius = 0,
+                                       const QPen& outline = Qt::NoPen);
+
+    void setPath(QPainterPath path);
+    const QPainterPath& path() const { return path_; }
+    void setFill(const QBrush& fill);
+    void setOutline(const QPen& outline);
+    bool interactive() const override { return false; }
+
+protected:
+    void paintSelf(QPainter& painter) const override;
+    QRectF selfBounds() const override;
+    bool selfContains(QPointF local) const override;
+
+private:
+    QPainterPath path_;
+    QBrush fill_;
+    QPen outline_ = Qt::NoPen;
+};
+
+}  // namespace stage

@@ -1,0 +1,25 @@
+#pragma once
+// The device's position sensor, as the app uses it: whether there is one, how often it should report,
+// and the fixes themselves, in degrees.
+
+#include "stage/Signal.h"
+
+namespace stage {
+
+struct GeoFix {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+class GeoSensor {
+public:
+    virtual ~GeoSensor() = default;
+    virtual bool isSupported() const = 0;
+    virtual void setRequestedUpdateInterval(int milliseconds) = 0;
+    // Fixes come through `updated` between start() and stop().
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    Signal<const GeoFix&> updated;
+};
+
+}  // namespace stage

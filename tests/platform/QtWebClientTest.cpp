@@ -1,0 +1,388 @@
+// The web client against a real web server on the loopback interface, which the tests run themselves,
+// and against local files.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtEndian>
+#include <functional>
+#include <map>
+
+#include "platform/QtWebClient.h"
+
+namespace {
+
+using platform::QtWebClient;
+
+// Runs the event loop until `condition` holds, or for at most five seconds; true when it came to hold.
+bool waitUntil(const std::function<bool()>& condition) {
+    constexpr int kLimitMs = 5000;
+    constexpr int kWakeMs = 10;  // lets the loop look at the condition even when no event arrives
+    QDeadlineTimer deadline(kLimitMs);
+    QTimer wake;
+    wake.start(kWakeMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QByteArray httpReply(int status, const QByteArray& reason, const QByteArray& body, bool sayLength = true,
+                     const QByteArray& moreHeaders = {}) {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nConnection: close\r\n";
+    if (sayLength) head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    return head + moreHeaders + "\r\n" + body;
+}
+
+// A web server on 127.0.0.1 that answers each known path with a canned reply, then closes the
+// connection. To a path it does not know, it never answers.
+class CannedServer {
+public:
+    CannedServer() {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+        if (!server_.listen(QHostAddress::LocalHost, 0)) ADD_FAILURE() << "cannot listen on the loopback";
+    }
+
+    void serve(const QByteArray& path, const QByteArray& reply) { replies_[path] = reply; }
+    QUrl url(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+    int requestsReceived() const { return requests_; }
+    int connectionsOpen() const { return open_; }
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            ++open_;
+            auto request = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+                *request += socket->readAll();
+                if (!request->contains("\r\n\r\n")) return;
+                ++requests_;
+                auto reply = replies_.find(request->split(' ').value(1));
+                if (reply == replies_.end()) return;
+                socket->write(reply->second);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                --open_;
+                socket->deleteLater();
+            });
+        }
+    }
+
+    std::map<QByteArray, QByteArray> replies_;
+    int requests_ = 0;
+    int open_ = 0;
+    QTcpServer server_;  // last, so that its sockets go while the counts they touch are still here
+};
+
+// Everything a text request reported, in order.
+struct TextLog {
+    std::vector<QString> events;
+    std::vector<std::pair<qint64, qint64>> progress;
+    QString text;
+    QString error;
+    stage::Connections connections;
+
+    explicit TextLog(stage::TextRequest& request) {
+        connections += request.opened.connect([this] { events.push_back("opened"); });
+        connections += request.progress.connect([this](qint64 loaded, qint64 total) {
+            events.push_back("progress");
+            progress.emplace_back(loaded, total);
+        });
+        connections += request.completed.connect([this](const QString& t) {
+            events.push_back("completed");
+            text = t;
+        });
+        connections += request.ioError.connect([this](const QString& e) {
+            events.push_back("ioError");
+            error = e;
+        });
+        connections += request.securityError.connect([this](const QString& e) {
+            events.push_back("securityError");
+            error = e;
+        });
+    }
+    bool ended() const {
+        return !events.empty() && events.back() != QLatin1String("opened") &&
+               events.back() != QLatin1String("progress");
+    }
+};
+
+struct ImageLog {
+    int completed = 0;
+    int failed = 0;
+    QSize size;
+    stage::Connections connections;
+
+    explicit ImageLog(stage::ImageRequest& request) {
+        connections += request.completed.connect([this](const QImage& image) {
+            ++completed;
+            size = image.size();
+        });
+        connections += request.failed.connect([this] { ++failed; });
+    }
+    bool ended() const { return completed + failed > 0; }
+};
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A picture with some detail in it, so that its file is long enough to cut in the middle of the pixels.
+QByteArray picture(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    return encoded(image, format);
+}
+
+quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The start of a PNG file that claims the given size: signature and header chunk, no pixels.
+QByteArray pngHeaderOnly(quint32 width, quint32 height) {
+    QByteArray chunk = "IHDR";
+    chunk += QByteArray(13, '\0');
+    qToBigEndian(width, chunk.data() + 4);
+    qToBigEndian(height, chunk.data() + 8);
+    chunk[12] = 8;  // bits per sample
+    chunk[13] = 6;  // red, green, blue and alpha
+    QByteArray out = "\x89PNG\r\n\x1a\n";
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32{13}, length.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(chunk), crc.data());
+    return out + length + chunk + crc;
+}
+
+class WebClientTest : public ::testing::Test {
+protected:
+    CannedServer server;
+    QtWebClient client;
+};
+
+TEST_F(WebClientTest, TextArrivesAfterOpenedAndProgress) {
+    QByteArray body(200 * 1024, 'a');  // large enough to come in more than one piece
+    server.serve("/text", httpReply(200, "OK", body));
+    auto request = client.getText(server.url("/text"));
+    TextLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+
+    ASSERT_GE(log.events.size(), 3u);
+    EXPECT_EQ(log.events.front(), "opened");
+    EXPECT_EQ(log.events.back(), "completed");
+    for (std::size_t i = 1; i + 1 < log.events.size(); ++i) EXPECT_EQ(log.events[i], "progress") << i;
+    EXPECT_EQ(log.progress.back(), std::make_pair(qint64{body.size()}, qint64{body.size()}));
+    EXPECT_EQ(log.text, QString::fromLatin1(body));
+}
+
+TEST_F(WebClientTest, FailuresComeAsIoErrors) {
+    QByteArray justOver(QtWebClient::kLargestText + 1, 'x');
+    server.serve("/missing", httpReply(404, "Not Found", "no such page"));
+    server.serve("/broken", httpReply(500, "Internal Server Error", ""));
+    server.serve("/long-unannounced", httpReply(200, "OK", justOver, false));
+    server.serve("/long-announced", httpReply(200, "OK", justOver));
+    struct Case {
+        const char* path;
+        const char* inMessage;
+    };
+    for (const Case& c : {Case{"/missing", "404"}, Case{"/broken", "500"},
+                          Case{"/long-unannounced", "larger"}, Case{"/long-announced", "larger"}}) {
+        SCOPED_TRACE(c.path);
+        auto request = client.getText(server.url(c.path));
+        TextLog log(*request);
+        ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+        EXPECT_EQ(log.events.back(), "ioError");
+        EXPECT_TRUE(log.error.contains(QLatin1String(c.inMessage))) << log.error.toStdString();
+    }
+}
+
+TEST_F(WebClientTest, RefusedConnectionIsAnIoError) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    quint16 port = closed.serverPort();
+    closed.close();
+    auto request = client.getText(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    TextLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+    EXPECT_EQ(log.events.back(), "ioError");
+}
+
+TEST_F(WebClientTest, RedirectToLocalFileIsNotFollowed) {
+    QTemporaryDir dir;
+    QFile secret(dir.filePath("secret.txt"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("not for the web");
+    secret.close();
+    QByteArray location = "Location: " + QUrl::fromLocalFile(secret.fileName()).toEncoded() + "\r\n";
+    server.serve("/away", httpReply(302, "Found", "", true, location));
+    auto request = client.getText(server.url("/away"));
+    TextLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+    EXPECT_NE(log.events.back(), "completed") << log.text.toStdString();
+}
+
+TEST_F(WebClientTest, LocalFileTextIsUtf8WithoutByteOrderMark) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("news.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\xEF\xBB\xBF"
+        "caf\xC3\xA9 \xE2\x98\x95");
+    file.close();
+    auto request = client.getText(QUrl::fromLocalFile(file.fileName()));
+    TextLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+    EXPECT_EQ(log.events.front(), "opened");
+    EXPECT_EQ(log.events.back(), "completed");
+    EXPECT_EQ(log.text, QString::fromUtf8("caf\xC3\xA9 \xE2\x98\x95"));
+
+    auto missing = client.getText(QUrl::fromLocalFile(dir.filePath("gone.txt")));
+    TextLog missingLog(*missing);
+    ASSERT_TRUE(waitUntil([&] { return missingLog.ended(); }));
+    EXPECT_EQ(missingLog.events.back(), "ioError");
+}
+
+TEST_F(WebClientTest, DroppedRequestIsAbortedAndSilent) {
+    int heardAfterDrop = 0;
+    {
+        auto text = client.getText(server.url("/never"));
+        auto image = client.loadImage(server.url("/never-either"));
+        TextLog textLog(*text);
+        ImageLog imageLog(*image);
+        // Until the requests are on the wire, the client may keep an idle connection open for the next one.
+        ASSERT_TRUE(waitUntil([&] { return server.requestsReceived() == 2; }));
+        textLog.connections.clear();
+        imageLog.connections.clear();
+        auto countText = text->completed.connect([&](const QString&) { ++heardAfterDrop; });
+        auto countError = text->ioError.connect([&](const QString&) { ++heardAfterDrop; });
+        auto countFailed = image->failed.connect([&] { ++heardAfterDrop; });
+        text.reset();
+        image.reset();
+    }
+    // The server sees both connections closed: the replies were aborted, not left to hang.
+    EXPECT_TRUE(waitUntil([&] { return server.connectionsOpen() == 0; }));
+    EXPECT_EQ(heardAfterDrop, 0);
+}
+
+TEST_F(WebClientTest, HandlerMayDropItsOwnRequest) {
+    server.serve("/text", httpReply(200, "OK", QByteArray(100 * 1024, 'b')));
+    auto request = client.getText(server.url("/text"));
+    int progressCalls = 0;
+    bool ended = false;
+    auto onProgress = request->progress.connect([&](qint64, qint64) {
+        ++progressCalls;
+        request.reset();
+    });
+    auto onDone = request->completed.connect([&](const QString&) { ended = true; });
+    ASSERT_TRUE(waitUntil([&] { return progressCalls > 0; }));
+    EXPECT_TRUE(waitUntil([&] { return server.connectionsOpen() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progressCalls, 1);
+    EXPECT_FALSE(ended);
+
+    server.serve("/tiny.png", httpReply(200, "OK", picture(2, 2, "PNG")));
+    auto image = client.loadImage(server.url("/tiny.png"));
+    auto onImage = image->completed.connect([&](const QImage&) { image.reset(); });
+    EXPECT_TRUE(waitUntil([&] { return !image; }));
+}
+
+TEST(WebClientShutdownTest, DestroyingTheClientSilencesItsRequests) {
+    CannedServer server;
+    auto client = std::make_unique<QtWebClient>();
+    auto text = client->getText(server.url("/never"));
+    TextLog log(*text);
+    ASSERT_TRUE(waitUntil([&] { return server.requestsReceived() == 1; }));
+    std::size_t eventsBefore = log.events.size();
+    client.reset();
+    EXPECT_TRUE(waitUntil([&] { return server.connectionsOpen() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.events.size(), eventsBefore);
+    text.reset();  // after its client: must not touch what has gone
+}
+
+TEST_F(WebClientTest, ImagesDecodeWithinTheLimits) {
+    QByteArray goodPng = picture(20, 10, "PNG");
+    QByteArray goodJpeg = picture(64, 48, "JPEG");
+    struct Case {
+        const char* path;
+        QByteArray body;
+        QSize size;  // invalid: the picture must fail
+    };
+    const std::vector<Case> cases = {
+        {"/good.png", goodPng, QSize(20, 10)},
+        {"/good.jpg", goodJpeg, QSize(64, 48)},
+        {"/widest.png", picture(QtWebClient::kLargestImageSide, 1, "PNG"),
+         QSize(QtWebClient::kLargestImageSide, 1)},
+        {"/too-wide.png", picture(QtWebClient::kLargestImageSide + 1, 1, "PNG"), QSize()},
+        {"/too-tall.png", picture(1, QtWebClient::kLargestImageSide + 1, "PNG"), QSize()},
+        {"/enormous.png", pngHeaderOnly(10000, 10000), QSize()},
+        {"/cut.png", goodPng.left(goodPng.size() / 2), QSize()},
+        {"/cut.jpg", goodJpeg.left(goodJpeg.size() * 3 / 4), QSize()},
+        {"/text.png", "this is not a picture at all", QSize()},
+        {"/empty.png", "", QSize()},
+    };
+    for (const Case& c : cases) server.serve(c.path, httpReply(200, "OK", c.body));
+    server.serve("/missing.png", httpReply(404, "Not Found", goodPng));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = client.loadImage(server.url(c.path));
+        ImageLog log(*request);
+        ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+        EXPECT_EQ(log.completed + log.failed, 1);
+        if (c.size.isValid()) {
+            EXPECT_EQ(log.completed, 1);
+            EXPECT_EQ(log.size, c.size);
+        } else {
+            EXPECT_EQ(log.failed, 1);
+        }
+    }
+    auto missing = client.loadImage(server.url("/missing.png"));
+    ImageLog missingLog(*missing);
+    ASSERT_TRUE(waitUntil([&] { return missingLog.ended(); }));
+    EXPECT_EQ(missingLog.failed, 1);
+}
+
+TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("big.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QImage big(QtWebClient::kLargestImageSide, QtWebClient::kLargestImageSide, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);  // plain, so the file is small, yet decoding it takes a while
+    file.write(encoded(big, "PNG"));
+    file.close();
+
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    workers.waitForDone();
+    auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()));
+    ImageLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return workers.activeThreadCount() > 0 || log.ended(); }));
+    ASSERT_FALSE(log.ended()) << "the decode ended before the test could drop it";
+    request.reset();
+    workers.waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(log.ended());
+}
+
+}  // namespace

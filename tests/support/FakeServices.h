@@ -1,0 +1,142 @@
+#pragma once
+// Stand-ins for the platform's services, for tests that build real screens on a hand-stepped stage:
+// a web whose replies the test gives, a store in memory, and an opener that records what it is handed.
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/AppRoot.h"
+#include "stage/Stage.h"
+#include "stage/services/AddressOpener.h"
+#include "stage/services/GeoSensor.h"
+#include "stage/services/KeyValueStore.h"
+#include "stage/services/PdfView.h"
+#include "stage/services/WebClient.h"
+
+namespace fakes {
+
+class Web final : public stage::WebClient {
+public:
+    struct Pending {
+        QUrl url;
+        std::weak_ptr<stage::TextRequest> request;
+    };
+    std::shared_ptr<stage::TextRequest> getText(const QUrl& url) override {
+        auto r = std::make_shared<stage::TextRequest>();
+        texts.push_back({url, r});
+        return r;
+    }
+    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url) override {
+        images.push_back(url);
+        return std::make_shared<stage::ImageRequest>();
+    }
+    // Answers the first request for a path ending in `suffix`.
+    bool reply(const QString& suffix, const QString& text) {
+        for (auto& p : texts) {
+            if (!p.url.path().endsWith(suffix)) continue;
+            if (auto r = p.request.lock()) {
+                r->opened.emit();
+                r->completed.emit(text);
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<Pending> texts;
+    std::vector<QUrl> images;
+};
+
+class Store final : public stage::KeyValueStore {
+public:
+    std::optional<unsigned> readUInt(const QString& key) const override {
+        auto it = values.find(key);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    bool writeUInt(const QString& key, unsigned value) override {
+        values[key] = value;
+        ++writes;
+        return true;
+    }
+    std::map<QString, unsigned> values;
+    int writes = 0;
+};
+
+class Opener final : public stage::AddressOpener {
+public:
+    void open(const QUrl& address, stage::Window window) override {
+        opened.push_back(QString::fromLatin1(address.toEncoded()));
+        windows.push_back(window);
+    }
+    QStringList opened;
+    std::vector<stage::Window> windows;
+};
+
+class Geo final : public stage::GeoSensor {
+public:
+    bool isSupported() const override { return supported; }
+    void setRequestedUpdateInterval(int ms) override { interval = ms; }
+    void start() override { running = true; }
+    void stop() override { running = false; }
+    bool supported = false;
+    bool running = false;
+    int interval = 0;
+};
+
+class Pdf final : public stage::PdfViewHost {
+public:
+    std::unique_ptr<stage::PdfView> createView(const QRectF&) override { return nullptr; }
+};
+
+// A whole app on a hand-stepped stage.
+struct App {
+    stage::ManualClock clock;
+    stage::Stage stage{clock};
+    Web web;
+    Store store;
+    Opener opener;
+    Geo geo;
+    Pdf pdf;
+    app::Deployment deployment = defaultDeployment();
+    std::shared_ptr<app::AppRoot> root;
+
+    static app::Deployment defaultDeployment() {
+        app::Deployment d;
+        d.webSpace = QUrl(QStringLiteral("http://127.0.0.1:8080/"));
+        d.storeHost = QStringLiteral("play.google.com");
+        d.tweetHost = QStringLiteral("twitter.com");
+        d.eventBlog = QUrl(QStringLiteral("https://events.hiyahara.example/"));
+        d.socialPage = QUrl(QStringLiteral("https://social.hiyahara.example/zelk2"));
+        d.makerMail = QStringLiteral("maker@zelk2.example");
+        d.gridOriginLatitude = 43.0;
+        d.gridOriginLongitude = 145.0;
+        return d;
+    }
+
+    // Starts the app: AppRoot's set-up runs as it would on the first frame.
+    void start() {
+        root = std::make_shared<app::AppRoot>(app::Services{stage, web, store, opener, geo, pdf, deployment});
+        stage.root().addChild(root);
+        stage.runPendingSetUps();
+    }
+
+    // Runs frames and timers for `seconds` of stage time.
+    void run(double seconds) {
+        const double step = 1.0 / 30;
+        for (double t = 0; t < seconds; t += step) {
+            clock.advance(step);
+            stage.runDueTimers();
+            stage.frame();
+        }
+    }
+
+    void tap(QPointF at) {
+        stage.pointer().press(at, stage::PointerKind::Touch);
+        stage.pointer().release(at, stage::PointerKind::Touch);
+    }
+};
+
+}  // namespace fakes
