@@ -41,6 +41,8 @@ const MainTexts& mainTexts(app::Lang lang) {
 void writeMainTexts(app::Lang lang, app::AppRoot& root) {
     const MainTexts& t = mainTexts(lang);
     root.listCloseMc->setLabel(QString::fromUtf8(t.returnLabel));
+    // The rubbish calendar's Return follows the display language like its two twins.
+    root.gomiCloseMc->setLabel(QString::fromUtf8(t.returnLabel));
     root.MainBtn02->setLabel(QString::fromUtf8(t.returnLabel));
     root.MainBtn03->setLabel(QString::fromUtf8(t.guideLabel));
     root.MainBtn04->setLabel(QString::fromUtf8(t.zoomLabel));

@@ -75,7 +75,7 @@ TEST(StartUp, StoredLanguageIsAppliedAtStart) {
         EXPECT_EQ(a.root->Description2_Mc->Description2->htmlText(),
                   QStringLiteral("I can make a phone call there"));
         EXPECT_EQ(a.root->AddressDspMc->AddressTb->htmlText(), QStringLiteral("指定した地点"));
-        EXPECT_EQ(a.root->gomiCloseMc->label(), QStringLiteral("戻る"));
+        EXPECT_EQ(a.root->gomiCloseMc->label(), QStringLiteral("Return"));
     }
     {
         // A value that names no language: Japanese captions alone, display language 0, set-up texts.
