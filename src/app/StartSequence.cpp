@@ -155,7 +155,10 @@ void AppRoot::requestSettingsFile() {
     });
     connections_ += r.completed.connect([this](const QString& text) {
         qCDebug(stage::trace) << "読み込みを完了";
-        if (auto address = newsletterAddress(text)) PU = *address;
+        if (auto address = newsletterAddress(text)) {
+            PU = *address;
+            qCDebug(stage::trace) << "newsletter address:" << *PU;
+        }
     });
     connections_ +=
         r.ioError.connect([](const QString&) { qCDebug(stage::trace) << "ファイル入出力のエラー"; });

@@ -1,0 +1,217 @@
+#include "stage/FlickScroller.h"
+
+#include <cmath>
+
+#include "stage/Stage.h"
+
+namespace stage {
+
+namespace {
+constexpr double kStopSpeed = 0.1;
+
+int truncated(double v) {
+    return static_cast<int>(std::trunc(v));
+}
+double cutToFourDecimals(double v) {
+    return std::trunc(v * 10000.0) / 10000.0;
+}
+}  // namespace
+
+FlickScroller::FlickScroller(Stage& stage, std::shared_ptr<Clip> content, Settings settings)
+    : stage_(stage), content_(std::move(content)), settings_(std::move(settings)) {
+    press_ = content_->pressed.connect([this](PointerEvent& e) { onMoveStart(e.stagePos); });
+}
+
+FlickScroller::~FlickScroller() = default;
+
+bool FlickScroller::springingBack() const {
+    for (const auto& s : springs_) {
+        if (s && s->running()) return true;
+    }
+    return false;
+}
+
+void FlickScroller::onMoveStart(QPointF pointer) {
+    tick_.disconnect();
+    // A spring-back still running would fight this drag and then cut it off when it ends.
+    for (std::size_t i = 0; i < springs_.size(); ++i) {
+        if (springs_[i]) springs_[i]->stop();
+        springs_[i].reset();
+        springEnds_[i].disconnect();
+    }
+    mouseX_bef = truncated(pointer.x());
+    mouseY_bef = truncated(pointer.y());
+    v_x = v_y = 0;
+    if (settings_.onPress) settings_.onPress(*this);
+    if (settings_.showScrollbar) settings_.showScrollbar();
+    clickX = truncated(pointer.x() - content_->x());
+    clickY = truncated(pointer.y() - content_->y());
+    sw_ = true;
+    move_ = content_->moved.connect([this](PointerEvent& e) { onMove(e.stagePos); });
+    bindDragEnds();
+}
+
+void FlickScroller::bindDragEnds() {
+    release_ = content_->released.connect([this](PointerEvent&) { onMoveEnd(); });
+    rollOut_ = content_->rollOut.connect([this](PointerEvent&) { onMoveEnd(); });
+}
+
+void FlickScroller::onMove(QPointF pointer) {
+    if (!sw_) return;
+    const double nx = settings_.x.enabled ? pointer.x() - clickX : content_->x();
+    const double ny = settings_.y.enabled ? pointer.y() - clickY : content_->y();
+    content_->setPos(nx, ny);
+    if (settings_.x.enabled) v_x = pointer.x() - mouseX_bef;
+    if (settings_.y.enabled) v_y = pointer.y() - mouseY_bef;
+    mouseX_bef = truncated(pointer.x());
+    mouseY_bef = truncated(pointer.y());
+    if (settings_.updateScrollbar) settings_.updateScrollbar();
+}
+
+void FlickScroller::onMoveEnd() {
+    sw_ = false;
+    if (!tick_.connected()) tick_ = stage_.enterFrame.connect([this] { throwMc(); });
+    const auto& ax = settings_.x;
+    const auto& ay = settings_.y;
+    if (ay.enabled && content_->y() >= ay.high) springBack(false, ay.highRest);
+    if (ay.enabled && content_->y() <= ay.low) springBack(false, ay.lowRest);
+    if (ax.enabled && content_->x() >= ax.high) springBack(true, ax.highRest);
+    if (ax.enabled && content_->x() <= ax.low) springBack(true, ax.lowRest);
+}
+
+void FlickScroller::springBack(bool horizontal, double rest) {
+    const std::size_t i = horizontal ? 0 : 1;
+    if (springs_[i]) springs_[i]->stop();
+    const double from = horizontal ? content_->x() : content_->y();
+    springs_[i] = stage_.tween(content_, horizontal ? prop::x() : prop::y(), from, rest,
+                               settings_.springSeconds, Ease::StrongOut);
+    springEnds_[i] = springs_[i]->finished.connect([this] { onTweenFinish(); });
+}
+
+double FlickScroller::stepY(double v) const {
+    return settings_.rounding == Rounding::Ceil ? std::ceil(v) : cutToFourDecimals(v);
+}
+
+void FlickScroller::throwMc() {
+    const auto& ax = settings_.x;
+    const auto& ay = settings_.y;
+    auto belowStop = [&] {
+        const bool slowY = ay.enabled && std::abs(v_y) < kStopSpeed;
+        const bool slowX = ax.enabled && std::abs(v_x) < kStopSpeed;
+        return slowY || slowX;
+    };
+    auto stop = [&] {
+        v_x = v_y = 0;
+        tick_.disconnect();
+        onErase();
+    };
+    auto step = [&] {
+        if (ay.enabled) {
+            v_y /= settings_.rub;
+            content_->setY(content_->y() + stepY(v_y));
+        }
+        if (ax.enabled) {
+            v_x /= settings_.rub;
+            content_->setX(content_->x() + v_x);
+        }
+    };
+
+    if (settings_.form == Form::Dialog) {
+        if (belowStop()) {
+            stop();
+            if (settings_.hideScrollbar) settings_.hideScrollbar();
+            return;
+        }
+        if (settings_.updateScrollbar) settings_.updateScrollbar();
+        step();
+        bool limited = false;
+        auto clampAxis = [&](bool horizontal, const Axis& a) {
+            if (!a.enabled) return;
+            const double v = horizontal ? content_->x() : content_->y();
+            double rest;
+            if (v >= a.high) {
+                rest = a.highRest;
+            } else if (v <= a.low) {
+                rest = a.lowRest;
+            } else {
+                return;
+            }
+            if (horizontal) {
+                content_->setX(rest);
+            } else {
+                content_->setY(rest);
+            }
+            limited = true;
+        };
+        clampAxis(false, ay);
+        clampAxis(true, ax);
+        if (limited) {
+            if (settings_.updateScrollbar) settings_.updateScrollbar();
+            onErase();
+            tick_.disconnect();
+        }
+        return;
+    }
+
+    // Hub form.
+    step();
+    if (belowStop()) stop();
+    if (settings_.limitChain == LimitChain::OnePerTick) {
+        if (ay.enabled && content_->y() >= ay.high) {
+            content_->setY(ay.highRest);
+            onErase();
+        } else if (ay.enabled && content_->y() <= ay.low) {
+            content_->setY(ay.lowRest);
+            onErase();
+        } else if (ax.enabled && content_->x() >= ax.high) {
+            content_->setX(ax.highRest);
+            onErase();
+        } else if (ax.enabled && content_->x() <= ax.low) {
+            content_->setX(ax.lowRest);
+            onErase();
+        }
+        return;
+    }
+    if (ay.enabled && content_->y() >= ay.high) {
+        content_->setY(ay.highRest);
+        onErase();
+    }
+    if (ay.enabled && content_->y() <= ay.low) {
+        content_->setY(ay.lowRest);
+        onErase();
+    }
+    if (ax.enabled && content_->x() >= ax.high) {
+        content_->setX(ax.highRest);
+        onErase();
+    }
+    if (ax.enabled && content_->x() <= ax.low) {
+        content_->setX(ax.lowRest);
+        onErase();
+    }
+}
+
+void FlickScroller::onErase() {
+    move_.disconnect();
+    release_.disconnect();
+    // In the hub form the roll-out binding stays until a spring-back ends or the next press rebinds it.
+    if (settings_.form == Form::Dialog) rollOut_.disconnect();
+}
+
+void FlickScroller::onTweenFinish() {
+    if (settings_.form == Form::Dialog) {
+        if (settings_.hideScrollbar) settings_.hideScrollbar();
+        move_.disconnect();
+        release_.disconnect();
+        rollOut_.disconnect();
+        return;
+    }
+    if (settings_.tweenEndUnbindsAll) {
+        move_.disconnect();
+        release_.disconnect();
+        rollOut_.disconnect();
+    } else {
+        onErase();
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,160 @@
+// Drag and fling: the coast of the map's hub form against its worked figures, the dialog form's stop
+// test, spring-backs, and the two mended faults (a drag that died between children, a spring-back that
+// cut off a new drag).
+
+#include <gtest/gtest.h>
+
+#include "stage/FlickScroller.h"
+#include "stage/Shape.h"
+#include "stage/Stage.h"
+
+namespace {
+
+using stage::FlickScroller;
+using stage::PointerKind;
+
+// A content clip with two children side by side, like map labels on the map.
+struct FlickTest : ::testing::Test {
+    stage::ManualClock clock;
+    stage::Stage st{clock};
+    std::shared_ptr<stage::Clip> content = std::make_shared<stage::Clip>();
+    std::shared_ptr<stage::Clip> left = std::make_shared<stage::Clip>();
+    std::shared_ptr<stage::Clip> right = std::make_shared<stage::Clip>();
+
+    FlickTest() {
+        content->addChild(stage::Shape::rect(QRectF(-5000, -5000, 10000, 10000), Qt::white));
+        left->addChild(stage::Shape::rect(QRectF(0, 0, 100, 100), Qt::red));
+        right->addChild(stage::Shape::rect(QRectF(100, 0, 100, 100), Qt::blue));
+        content->addChild(left);
+        content->addChild(right);
+        st.root().addChild(content);
+    }
+
+    static FlickScroller::Settings mapSettings() {
+        FlickScroller::Settings s;
+        s.x = {true, -2000, 2000, -1999, 2001};
+        s.y = {true, -1500, 1500, -1499, 1501};
+        s.rub = 1.33355;
+        s.form = FlickScroller::Form::Hub;
+        s.limitChain = FlickScroller::LimitChain::OnePerTick;
+        s.tweenEndUnbindsAll = true;
+        return s;
+    }
+
+    void frame() {
+        clock.advance(1.0 / 30);
+        st.frame();
+    }
+
+    // Drags by `step` in one move and lets go; returns the ticks the glide ran.
+    int fling(QPointF from, QPointF step) {
+        st.pointer().press(from, PointerKind::Touch);
+        st.pointer().move(from + step, PointerKind::Touch);
+        frame();
+        st.pointer().release(from + step, PointerKind::Touch);
+        int ticks = 0;
+        while (st.enterFrame.hasHandlers() && ticks < 1000) {
+            frame();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+TEST_F(FlickTest, MapCoastMatchesTheWorkedFigures) {
+    FlickScroller map(st, content, mapSettings());
+    const double x0 = content->x(), y0 = content->y();
+    EXPECT_EQ(fling({50, 50}, {20, 20}), 19);
+    EXPECT_NEAR(content->x() - x0 - 20, 59.71, 0.01);
+    EXPECT_EQ(content->y() - y0 - 20, 70);
+
+    content->setPos(0, 0);
+    fling({50, 300}, {-20, -20});
+    EXPECT_EQ(content->y() + 20, -51) << "upward coasts stand still below one unit a tick";
+
+    // A fling along one axis only moves once and stops, since the other axis is already still.
+    content->setPos(0, 0);
+    EXPECT_EQ(fling({50, 50}, {0, 30}), 1);
+    EXPECT_EQ(content->y(), 30 + std::ceil(30 / 1.33355));
+}
+
+TEST_F(FlickTest, DialogFormTestsTheStopFirstAndEndsAtALimit) {
+    FlickScroller::Settings s;
+    s.y = {true, -600, 0, -599, 1};
+    s.rub = 1.5;
+    s.form = FlickScroller::Form::Dialog;
+    int hides = 0;
+    s.hideScrollbar = [&] { ++hides; };
+    FlickScroller list(st, content, s);
+    content->setPos(0, -100);
+    // A release without a move gets no step in the dialog form.
+    st.pointer().press({50, 50}, PointerKind::Touch);
+    st.pointer().release({50, 50}, PointerKind::Touch);
+    frame();
+    EXPECT_EQ(content->y(), -100);
+    EXPECT_FALSE(list.gliding());
+    EXPECT_EQ(hides, 1);
+    // A coast that reaches the bottom limit is set to its rest and ends there.
+    fling({50, 300}, {0, -200});
+    EXPECT_EQ(content->y(), -599);
+    EXPECT_FALSE(list.gliding());
+}
+
+TEST_F(FlickTest, ReleasePastALimitEasesBackToItsRest) {
+    FlickScroller map(st, content, mapSettings());
+    st.pointer().press({50, 50}, PointerKind::Touch);
+    st.pointer().move({50, 1650}, PointerKind::Touch);
+    frame();
+    st.pointer().move({50, 1650}, PointerKind::Touch);
+    frame();
+    st.pointer().release({50, 1650}, PointerKind::Touch);
+    EXPECT_TRUE(map.springingBack());
+    for (int i = 0; i < 45; ++i) frame();
+    EXPECT_EQ(content->y(), 1501);
+}
+
+TEST_F(FlickTest, ADragGoesOnAcrossChildrenAndEndsWhenThePointerLeavesTheWhole) {
+    // At zoom 2 the content moves twice as far as the finger, so the finger passes over its children.
+    auto zoomLayer = std::make_shared<stage::Clip>();
+    st.root().addChild(zoomLayer);
+    zoomLayer->addChild(content);
+    zoomLayer->setScale(2);
+    FlickScroller map(st, content, mapSettings());
+    st.pointer().press({50, 50}, PointerKind::Touch);  // on `left`
+    EXPECT_EQ(st.pointer().targetAt({50, 50}), left.get());
+    st.pointer().move({150, 50}, PointerKind::Touch);  // `left` has moved away from under the finger
+    frame();
+    EXPECT_EQ(st.pointer().targetAt({150, 50}), content.get());
+    st.pointer().move({260, 60}, PointerKind::Touch);
+    frame();
+    EXPECT_TRUE(map.dragging()) << "passing from one child to another does not end the drag";
+    EXPECT_EQ(content->x(), 210);
+    // Leaving the content as a whole (onto something drawn above it) ends the drag into a glide.
+    auto bar = std::make_shared<stage::Clip>();
+    bar->addChild(stage::Shape::rect(QRectF(0, 700, 480, 100), Qt::black));
+    st.root().addChild(bar);
+    st.pointer().move({300, 750}, PointerKind::Touch);
+    frame();
+    EXPECT_FALSE(map.dragging());
+    EXPECT_TRUE(map.gliding());
+}
+
+TEST_F(FlickTest, APressStopsTheGlideAndARunningSpringBack) {
+    FlickScroller map(st, content, mapSettings());
+    content->setPos(0, 1600);  // past the top limit
+    st.pointer().press({50, 50}, PointerKind::Touch);
+    st.pointer().release({50, 50}, PointerKind::Touch);
+    frame();
+    ASSERT_TRUE(map.springingBack());
+    // A new drag during the spring-back follows the finger to its end and is not cut off.
+    st.pointer().press({50, 50}, PointerKind::Touch);
+    EXPECT_FALSE(map.springingBack());
+    for (int i = 0; i < 40; ++i) {
+        st.pointer().move({50.0 + i, 50}, PointerKind::Touch);
+        frame();
+    }
+    EXPECT_TRUE(map.dragging());
+    EXPECT_EQ(content->x(), 39);
+}
+
+}  // namespace
