@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (!haveDisplay()) {
-        printLine(QStringLiteral("zelk2: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it on a desktop, or under xvfb-run"));
+        printLine(
+            QStringLiteral("zelk2: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it on a "
+                           "desktop, or under xvfb-run"));
         return kNoDisplay;
     }
 

@@ -1,14 +1,17 @@
 #include "app/AppRoot.h"
 
+#include <cmath>
+
 #include "app/DescriptionMc.h"
 #include "app/MainButton.h"
 #include "app/PdfLoadingMark.h"
-#include "app/ZelkLogoMc.h"
+#include "app/zelkLogoMc.h"
 #include "guide/GuideHubMc.h"
 #include "init/mainBtnSettingClass.h"
 #include "langPack/StartupPack.h"
 #include "map/AddressDsp.h"
 #include "map/MapLayers.h"
+#include "map/MapZoom.h"
 #include "map/ScaleBar.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
@@ -91,11 +94,14 @@ void AppRoot::setUp() {
     // 6.
     listUse = false;
     // 7. The packs of the start path.
-    for (unsigned code = 1; code <= 4; ++code) {
-        const Lang l = static_cast<Lang>(code);
-        LngPack[code - 1] = std::make_shared<langPack::CaptionPack>(l);
-        defo[code - 1] = std::make_shared<langPack::StartupPack>(l);
-    }
+    LngPackJ = std::make_shared<langPack::btnNameJapanese>(Lang::Japanese);
+    LngPackE = std::make_shared<langPack::btnNameEnglish>(Lang::English);
+    LngPackC = std::make_shared<langPack::btnNameChinese>(Lang::TraditionalChinese);
+    LngPackSC = std::make_shared<langPack::btnNameSimplifiedChinese>(Lang::SimplifiedChinese);
+    defoJ = std::make_shared<langPack::defo_mapNameJapanese>(Lang::Japanese);
+    defoE = std::make_shared<langPack::defo_mapNameEnglish>(Lang::English);
+    defoC = std::make_shared<langPack::defo_mapNameChinese>(Lang::TraditionalChinese);
+    defoSC = std::make_shared<langPack::defo_mapNameSimplifiedChinese>(Lang::SimplifiedChinese);
     mapWord = &mapBox();
     pass9 = this;
     // 8.
@@ -105,9 +111,11 @@ void AppRoot::setUp() {
     DialogComment.clear();
     // 10.
     gpsInit();
-    // 11. Multitouch gestures; the pinch zoom arrives with the map.
+    // 11. Multitouch gestures and the pinch zoom on the map.
+    ZC = std::make_shared<map::mapZoomClass>();
     gestureNX = gestureNY = ftnumX = ftnumY = gestureNumX = gestureNumY = 0;
     services_.stage.pointer().setGesturesEnabled(true);
+    connections_ += MainCont->zoomed.connect([this](stage::GestureEvent& e) { onZoom(e); });
 }
 
 void AppRoot::assembleScreen() {
@@ -131,7 +139,7 @@ void AppRoot::assembleScreen() {
     MainBtn04 = button(MainButtonKind::mainBtn4Mc, kZoomResetAt, true);
     addChild(MainBtn04);
 
-    zelkLogo = placed(std::make_shared<ZelkLogoMc>(), kLogoAt);
+    zelkLogo = placed(std::make_shared<zelkLogoMc>(), kLogoAt);
     zelkLogo->setWidth(kLogoSize.width());
     zelkLogo->setHeight(kLogoSize.height());
     zelkLogo->setMouseEnabled(false);
@@ -176,27 +184,61 @@ void AppRoot::assembleScreen() {
 }
 
 void AppRoot::hookButtons() {
-    auto glowOn = [](MainButton& b) { return [&b](stage::PointerEvent&) { b.glow().show(); }; };
-    auto glowOff = [](MainButton& b) { return [&b](stage::PointerEvent&) { b.glow().hide(); }; };
-    connections_ += MainBtn03->rollOver.connect(glowOn(*MainBtn03));  // onAlpha
-    connections_ += MainBtn03->rollOut.connect(glowOff(*MainBtn03));  // offAlpha
-    connections_ += MainBtn03->released.connect([this](stage::PointerEvent&) { GuideOn(); });
-    connections_ += MainBtn02->rollOver.connect(glowOn(*MainBtn02));  // onRevAlpha
-    connections_ += MainBtn02->rollOut.connect(glowOff(*MainBtn02));  // offRevAlpha
-    connections_ += MainBtn02->released.connect([this](stage::PointerEvent&) { GuideReturn(); });
-    connections_ += MainBtn04->rollOver.connect(glowOn(*MainBtn04));  // onAlpha04
-    connections_ += MainBtn04->rollOut.connect(glowOff(*MainBtn04));  // offAlpha04
-    connections_ += MainBtn04->released.connect([this](stage::PointerEvent&) { MapReset(); });
+    auto bind = [this](stage::Signal<stage::PointerEvent&>& signal, void (AppRoot::*handler)()) {
+        connections_ += signal.connect([this, handler](stage::PointerEvent&) { (this->*handler)(); });
+    };
+    bind(MainBtn03->rollOver, &AppRoot::onAlpha);
+    bind(MainBtn03->rollOut, &AppRoot::offAlpha);
+    bind(MainBtn03->released, &AppRoot::GuideOn);
+    bind(MainBtn02->rollOver, &AppRoot::onRevAlpha);
+    bind(MainBtn02->rollOut, &AppRoot::offRevAlpha);
+    bind(MainBtn02->released, &AppRoot::GuideReturn);
+    bind(MainBtn04->rollOver, &AppRoot::onAlpha04);
+    bind(MainBtn04->rollOut, &AppRoot::offAlpha04);
+    bind(MainBtn04->released, &AppRoot::MapReset);
+}
+
+void AppRoot::onAlpha() {
+    MainBtn03->glow().show();
+}
+void AppRoot::offAlpha() {
+    MainBtn03->glow().hide();
+}
+void AppRoot::onRevAlpha() {
+    MainBtn02->glow().show();
+}
+void AppRoot::offRevAlpha() {
+    MainBtn02->glow().hide();
+}
+void AppRoot::onAlpha04() {
+    MainBtn04->glow().show();
+}
+void AppRoot::offAlpha04() {
+    MainBtn04->glow().hide();
 }
 
 void AppRoot::LangChangeInit() {
-    if (auto lang = langFromCode(MsgBoxLanguage)) {
-        const auto i = codeOf(*lang) - 1;
-        LngPack[i]->bottanNameType(*this);
-        defo[i]->LanFunc(*this, *mapWord, *pass9);
-    } else {
-        // A stored value outside 1 to 4: the Japanese captions alone, and no display language.
-        LngPack[0]->bottanNameType(*this);
+    switch (MsgBoxLanguage) {
+        case 1:
+            LngPackJ->bottanNameType(*this);
+            defoJ->LanFunc(*this, *mapWord, *pass9);
+            break;
+        case 2:
+            LngPackE->bottanNameType(*this);
+            defoE->LanFunc(*this, *mapWord, *pass9);
+            break;
+        case 3:
+            LngPackC->bottanNameType(*this);
+            defoC->LanFunc(*this, *mapWord, *pass9);
+            break;
+        case 4:
+            LngPackSC->bottanNameType(*this);
+            defoSC->LanFunc(*this, *mapWord, *pass9);
+            break;
+        default:
+            // A stored value outside 1 to 4: the Japanese captions alone, and no display language.
+            LngPackJ->bottanNameType(*this);
+            break;
     }
 }
 
@@ -228,6 +270,15 @@ void AppRoot::MapReset() {
             stage::Ease::StrongOut);
     s.tween(ScaleMc01, stage::prop::scaleY(), ScaleMc01->scaleY(), 1, kZoomResetSeconds,
             stage::Ease::StrongOut);
+}
+
+void AppRoot::onZoom(const stage::GestureEvent& e) {
+    if (e.phase != stage::GesturePhase::Update) return;
+    gestureNX = (e.scaleX + e.scaleY) / 2;
+    gestureNY = gestureNX;
+    ftnumX = ftnumY = std::trunc(gestureNX * 10000);
+    gestureNumX = gestureNumY = map::dampedPinchFactor(e.scaleX, e.scaleY);
+    ZC->doMapZoom(*MainCont->MainMc, *ScaleMc01, gestureNumX, gestureNumY);
 }
 
 void AppRoot::gpsInit() {

@@ -5,7 +5,6 @@
 // this header is the one that lower folders include, so it holds forward declarations and plain members.
 
 #include <QString>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -24,7 +23,7 @@ namespace app {
 
 class MainButton;
 class DescriptionMc;
-class ZelkLogoMc;
+class zelkLogoMc;
 class PdfLoadingMark;
 
 }  // namespace app
@@ -74,11 +73,11 @@ public:
     double MoveX2 = 0, MoveY2 = 0;    // pan target of the last position conversion
     double markerX = 0, markerY = 0;  // current-position marker of the last conversion, map coordinates
 
-    // The language packs that LangChangeInit runs, one per language, indexed by language code - 1.
-    std::array<std::shared_ptr<langPack::CaptionPack>, 4> LngPack;  // LngPackJ, E, C, SC
-    std::array<std::shared_ptr<langPack::StartupPack>, 4> defo;     // defoJ, E, C, SC
-    map::map_box* mapWord = nullptr;                                // the packs' map argument
-    AppRoot* pass9 = nullptr;                                       // the packs' root argument
+    // The language packs that LangChangeInit runs, one of each kind per language.
+    std::shared_ptr<langPack::CaptionPack> LngPackJ, LngPackE, LngPackC, LngPackSC;
+    std::shared_ptr<langPack::StartupPack> defoJ, defoE, defoC, defoSC;
+    map::map_box* mapWord = nullptr;  // the packs' map argument
+    AppRoot* pass9 = nullptr;         // the packs' root argument
 
     // The pinch zoom's worker and its last factors.
     std::shared_ptr<map::mapZoomClass> ZC;
@@ -89,7 +88,7 @@ public:
     std::shared_ptr<stage::SvgPicture> tabBarMc;
     std::shared_ptr<MainButton> MainBtn03;  // guide button
     std::shared_ptr<MainButton> MainBtn04;  // zoom reset
-    std::shared_ptr<ZelkLogoMc> zelkLogo;
+    std::shared_ptr<zelkLogoMc> zelkLogo;
     std::shared_ptr<map::mapScaleMc> ScaleMc01;
     std::shared_ptr<guide::GuideHubMc> GuideHub;
     std::shared_ptr<stage::SvgPicture> MainBtn01;    // top bar art
@@ -113,7 +112,15 @@ public:
     void GuideReturn();
     void onDeactivate();
     void onActive();
+    // Glows of the guide, Return and zoom-reset buttons on roll-over and roll-out.
+    void onAlpha();
+    void offAlpha();
+    void onRevAlpha();
+    void offRevAlpha();
+    void onAlpha04();
+    void offAlpha04();
     void MapReset();
+    void onZoom(const stage::GestureEvent& e);
     void gpsInit();
     void Ekimae();
 
@@ -126,6 +133,11 @@ protected:
     void setUp() override;
 
 private:
+    // Steps of the start sequence: the store, then the box of this start.
+    void dateLoad();
+    void defo();
+    void star();
+    void tweet();
     void assembleScreen();
     void hookButtons();
     void requestSettingsFile();

@@ -40,7 +40,7 @@ std::shared_ptr<stage::SvgPicture> picture(const char* path, const char* name) {
 
 // --- Rate and tweet box -----------------------------------------------------------------------------
 
-MsgBox::MsgBox(std::function<void()> onAccept) : onAccept_(std::move(onAccept)) {
+MsgBoxMc::MsgBoxMc(std::function<void()> onAccept) : onAccept_(std::move(onAccept)) {
     DalogBackWall = stage::Shape::rect(kWholeScreen, Qt::transparent);
     DalogBackWall->name = "DalogBackWall";
     MaskMc = stage::Shape::rect(kWholeScreen, kDim);
@@ -67,9 +67,9 @@ MsgBox::MsgBox(std::function<void()> onAccept) : onAccept_(std::move(onAccept)) 
     MsgBoxTextField2->setMouseEnabled(false);
 }
 
-MsgBox::~MsgBox() = default;
+MsgBoxMc::~MsgBoxMc() = default;
 
-void MsgBox::setUp() {
+void MsgBoxMc::setUp() {
     MsgBoxBtn1->hide();
     MsgBoxBtn2->hide();
     // The frame and the dimming let touches through; the back wall beneath them takes them.
@@ -87,12 +87,25 @@ void MsgBox::setUp() {
     connections_ += BtnMsgBox2->released.connect([this](stage::PointerEvent&) { doSellectYes(); });
 }
 
-void MsgBox::doSellectNo() {
+void MsgBoxMc::inSellectNo() {
+    MsgBoxBtn1->show();
+}
+void MsgBoxMc::outSellectNo() {
+    MsgBoxBtn1->hide();
+}
+void MsgBoxMc::inSellectYes() {
+    MsgBoxBtn2->show();
+}
+void MsgBoxMc::outSellectYes() {
+    MsgBoxBtn2->hide();
+}
+
+void MsgBoxMc::doSellectNo() {
     connections_.clear();
     removeFromParent();
 }
 
-void MsgBox::doSellectYes() {
+void MsgBoxMc::doSellectYes() {
     auto keep = shared_from_this();
     if (onAccept_) onAccept_();
     connections_.clear();
@@ -122,7 +135,7 @@ const QColor kLangHighlight(0xF2, 0xA3, 0x3A, 0x40);
 
 }  // namespace
 
-MsgBoxLang::MsgBoxLang(std::function<void(unsigned)> onChoose) : onChoose_(std::move(onChoose)) {
+MsgBoxMc_Lang::MsgBoxMc_Lang(std::function<void(unsigned)> onChoose) : onChoose_(std::move(onChoose)) {
     name = "MsgBoxMc_Lang";
     backWall = stage::Shape::rect(kWholeScreen, kDim);
     backWall->name = "DalogBackWall";
@@ -149,27 +162,30 @@ MsgBoxLang::MsgBoxLang(std::function<void(unsigned)> onChoose) : onChoose_(std::
     }
 }
 
-MsgBoxLang::~MsgBoxLang() = default;
+MsgBoxMc_Lang::~MsgBoxMc_Lang() = default;
 
-void MsgBoxLang::setUp() {
+void MsgBoxMc_Lang::setUp() {
     MaskMc->setMouseEnabled(false);
     for (std::size_t i = 0; i < LangCheBtn.size(); ++i) {
         auto& b = LangCheBtn[i];
         b.highlight->hide();
-        const unsigned code = static_cast<unsigned>(i + 1);
-        connections_ += b.button->released.connect([this, code](stage::PointerEvent&) { choose(code); });
+        static constexpr std::array<void (MsgBoxMc_Lang::*)(), 4> kHandlers{
+            &MsgBoxMc_Lang::langJPN, &MsgBoxMc_Lang::langENG, &MsgBoxMc_Lang::langHCH,
+            &MsgBoxMc_Lang::langSCH};
+        connections_ += b.button->released.connect(
+            [this, handler = kHandlers[i]](stage::PointerEvent&) { (this->*handler)(); });
         connections_ += b.button->over.connect([h = b.highlight.get()](stage::PointerEvent&) { h->show(); });
         connections_ += b.button->out.connect([h = b.highlight.get()](stage::PointerEvent&) { h->hide(); });
     }
 }
 
-void MsgBoxLang::writeLabels() {
+void MsgBoxMc_Lang::writeLabels() {
     for (std::size_t i = 0; i < LangCheBtn.size(); ++i) {
         LangCheBtn[i].LangCheTxt->setHtmlText(QString::fromUtf8(kLangRows[i].label));
     }
 }
 
-void MsgBoxLang::choose(unsigned code) {
+void MsgBoxMc_Lang::choose(unsigned code) {
     auto keep = shared_from_this();
     connections_.clear();
     if (onChoose_) onChoose_(code);

@@ -19,12 +19,12 @@ class TextField;
 
 namespace app {
 
-// The rate or tweet box. Its four texts are written after it has been added; decline closes it, accept
-// runs `onAccept` and then closes it.
-class MsgBox : public stage::Clip {
+// The rate box (MsgBoxMc) or the tweet box (MsgBoxMc2), one layout. Its four texts are written after it
+// has been added; decline closes it, accept runs `onAccept` and then closes it.
+class MsgBoxMc : public stage::Clip {
 public:
-    explicit MsgBox(std::function<void()> onAccept);
-    ~MsgBox() override;
+    explicit MsgBoxMc(std::function<void()> onAccept);
+    ~MsgBoxMc() override;
 
     std::shared_ptr<stage::TextField> MsgBoxTextField1;  // title
     std::shared_ptr<stage::TextField> MsgBoxTextField2;  // message
@@ -36,6 +36,10 @@ public:
     std::shared_ptr<stage::Shape> MaskMc;                // dims the screen beneath
     std::shared_ptr<stage::Shape> DalogBackWall;         // takes the touches around the box
 
+    void inSellectNo();
+    void outSellectNo();
+    void inSellectYes();
+    void outSellectYes();
     void doSellectNo();
     void doSellectYes();
 
@@ -49,10 +53,10 @@ private:
 
 // The first-start language box: four buttons, each labelled in its own language. A choice runs
 // `onChoose` with the language code (1 to 4) and closes the box; there is no decline.
-class MsgBoxLang : public stage::Clip {
+class MsgBoxMc_Lang : public stage::Clip {
 public:
-    explicit MsgBoxLang(std::function<void(unsigned code)> onChoose);
-    ~MsgBoxLang() override;
+    explicit MsgBoxMc_Lang(std::function<void(unsigned code)> onChoose);
+    ~MsgBoxMc_Lang() override;
 
     struct LangButton {
         std::shared_ptr<stage::Clip> button;  // LangCheBtn01 to LangCheBtn04
@@ -65,14 +69,20 @@ public:
 
     // Writes the four labels, each in its own language.
     void writeLabels();
-    void choose(unsigned code);  // langJPN, langENG, langHCH, langSCH
+    void langJPN() { choose(1); }
+    void langENG() { choose(2); }
+    void langHCH() { choose(3); }
+    void langSCH() { choose(4); }
 
 protected:
     void setUp() override;
 
 private:
+    void choose(unsigned code);
     std::function<void(unsigned)> onChoose_;
     stage::Connections connections_;
 };
+
+using MsgBoxMc2 = MsgBoxMc;
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/StartMc.h"
 
-#include "app/ZelkLogoMc.h"
+#include "app/zelkLogoMc.h"
 #include "art/Palette.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
@@ -23,7 +23,7 @@ StartMc::StartMc() {
     backdrop_ = stage::Shape::rect(kWholeScreen, art::kPage);
     picture_ = std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/splash/background.svg"));
     picture_->setPos(kPictureAt);
-    TitleMc = std::make_shared<ZelkLogoMc>();
+    TitleMc = std::make_shared<TitleMc_501>();
     TitleMc->name = "TitleMc";
     TitleMc->setPos(kLogoAt);
     TitleMc->setScale(kLogoScale);

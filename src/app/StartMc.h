@@ -14,7 +14,8 @@ class Shape;
 
 namespace app {
 
-class ZelkLogoMc;
+class zelkLogoMc;
+using TitleMc_501 = zelkLogoMc;
 
 class StartMc : public stage::Clip {
 public:
@@ -23,7 +24,7 @@ public:
     StartMc();
     ~StartMc() override;
 
-    std::shared_ptr<ZelkLogoMc> TitleMc;  // the logo's four parts, as in the bottom bar
+    std::shared_ptr<TitleMc_501> TitleMc;
     std::shared_ptr<stage::SvgPicture> Tarnisk_logo;
     stage::TimerHandle my_timer;
 

@@ -24,6 +24,8 @@ const QString kCounterKey = QStringLiteral("startCounter");
 const QString kLanguageKey = QStringLiteral("MsgBoxLanguage");
 // The counter stops here; from then on nothing is written and no prompt shows.
 constexpr unsigned kCounterLimit = 35;
+// The boxes and the splash stand at the stage centre.
+constexpr QPointF kBoxAt(240, 400);
 
 enum class Prompt { None, Language, Rate, Tweet };
 
@@ -73,7 +75,7 @@ const std::array<BoxTexts, 4> kTweetTexts{{
     {"<b>Twitter</b>", "<b>想鸣叫'Zelk2'？</b>", "<b>请勿张贴</b>", "<b>OK</b>"},
 }};
 
-void writeBoxTexts(MsgBox& box, const std::array<BoxTexts, 4>& table, unsigned language) {
+void writeBoxTexts(MsgBoxMc& box, const std::array<BoxTexts, 4>& table, unsigned language) {
     // With a stored language outside 1 to 4 the four texts stay empty.
     if (!langFromCode(language)) return;
     const BoxTexts& t = table[language - 1];
@@ -86,51 +88,70 @@ void writeBoxTexts(MsgBox& box, const std::array<BoxTexts, 4>& table, unsigned l
 }  // namespace
 
 void AppRoot::init() {
-    // dateLoad: absent keys read as 0; a language of 0 counts as Japanese without being written back.
-    auto& store = services_.store;
-    startCounter = store.readUInt(kCounterKey).value_or(0);
-    MsgBoxLanguage = store.readUInt(kLanguageKey).value_or(0);
-    if (MsgBoxLanguage == 0) MsgBoxLanguage = 1;
-
-    const Prompt prompt = promptFor(startCounter);
-    if (prompt == Prompt::Language) {
-        // defo: the first start asks for the language.
-        auto box = std::make_shared<MsgBoxLang>([this](unsigned code) {
-            const Lang chosen = static_cast<Lang>(code);
-            setLanguage(chosen);
-            MsgBoxLanguage = code;
-            services_.store.writeUInt(kLanguageKey, code);
-            langPack::StartupPack(chosen).LanFunc(*this, mapBox(), *this);
-            LangChangeInit();
-        });
-        box->setPos(240, 400);
-        addChild(box);
-        box->writeLabels();
-    } else if (prompt == Prompt::Rate || prompt == Prompt::Tweet) {
-        // star and tweet.
-        const bool rate = prompt == Prompt::Rate;
-        const Deployment& d = services_.deployment;
-        auto& opener = services_.opener;
-        auto box = std::make_shared<MsgBox>([rate, &d, &opener] {
-            if (rate) {
-                opener.open(storePageAddress(d), stage::Window::Same);
-            } else {
-                opener.open(tweetPromptAddress(d), stage::Window::New);
-            }
-        });
-        box->name = rate ? "MsgBoxMc" : "MsgBoxMc2";
-        box->setPos(240, 400);
-        addChild(box);
-        writeBoxTexts(*box, rate ? kRateTexts : kTweetTexts, MsgBoxLanguage);
+    dateLoad();
+    switch (promptFor(startCounter)) {
+        case Prompt::Language:
+            defo();
+            break;
+        case Prompt::Rate:
+            star();
+            break;
+        case Prompt::Tweet:
+            tweet();
+            break;
+        case Prompt::None:
+            break;
     }
-
     dateCulc();
 
     auto splash = std::make_shared<StartMc>();
-    splash->setPos(240, 400);
+    splash->setPos(kBoxAt);
     addChild(splash);
 
     requestSettingsFile();
+}
+
+void AppRoot::dateLoad() {
+    // Absent keys read as 0; a language of 0 counts as Japanese without being written back.
+    startCounter = services_.store.readUInt(kCounterKey).value_or(0);
+    MsgBoxLanguage = services_.store.readUInt(kLanguageKey).value_or(0);
+    if (MsgBoxLanguage == 0) MsgBoxLanguage = 1;
+}
+
+void AppRoot::defo() {
+    auto box = std::make_shared<MsgBoxMc_Lang>([this](unsigned code) {
+        const Lang chosen = static_cast<Lang>(code);
+        setLanguage(chosen);
+        MsgBoxLanguage = code;
+        services_.store.writeUInt(kLanguageKey, code);
+        langPack::StartupPack(chosen).LanFunc(*this, mapBox(), *this);
+        LangChangeInit();
+    });
+    box->setPos(kBoxAt);
+    addChild(box);
+    box->writeLabels();
+}
+
+void AppRoot::star() {
+    auto& opener = services_.opener;
+    const Deployment& d = services_.deployment;
+    auto box =
+        std::make_shared<MsgBoxMc>([&opener, &d] { opener.open(storePageAddress(d), stage::Window::Same); });
+    box->name = "MsgBoxMc";
+    box->setPos(kBoxAt);
+    addChild(box);
+    writeBoxTexts(*box, kRateTexts, MsgBoxLanguage);
+}
+
+void AppRoot::tweet() {
+    auto& opener = services_.opener;
+    const Deployment& d = services_.deployment;
+    auto box = std::make_shared<MsgBoxMc2>(
+        [&opener, &d] { opener.open(tweetPromptAddress(d), stage::Window::New); });
+    box->name = "MsgBoxMc2";
+    box->setPos(kBoxAt);
+    addChild(box);
+    writeBoxTexts(*box, kTweetTexts, MsgBoxLanguage);
 }
 
 void AppRoot::dateCulc() {

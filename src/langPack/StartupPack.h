@@ -51,4 +51,18 @@ private:
     app::Lang lang_;
 };
 
+// The classes of each kind, one per language; one implementation serves the four.
+using btnNameJapanese = CaptionPack;
+using btnNameEnglish = CaptionPack;
+using btnNameChinese = CaptionPack;  // Traditional Chinese
+using btnNameSimplifiedChinese = CaptionPack;
+using defo_mapNameJapanese = StartupPack;
+using defo_mapNameEnglish = StartupPack;
+using defo_mapNameChinese = StartupPack;  // Traditional Chinese
+using defo_mapNameSimplifiedChinese = StartupPack;
+using mapNameJapanese = SwitchPack;
+using mapNameEnglish = SwitchPack;
+using mapNameChinese = SwitchPack;  // Traditional Chinese
+using mapNameSimplifiedChinese = SwitchPack;
+
 }  // namespace langPack

@@ -99,9 +99,10 @@ public:
     const ClipPtr& mask() const { return mask_; }
 
     // --- Input ----------------------------------------------------------------------------------
-    // A clip that does not take input hands a touch on it to the nearest parent that does; where none
-    // does, the touch goes to what lies beneath. mouseChildren false makes the children's area count
-    // as this clip's own.
+    // A clip, shape or picture that does not take input lets a touch through to what lies beneath it
+    // within its parent, and its area still counts as its parent's own, so a caption or icon on a button
+    // hands its touches to the button. mouseChildren false makes the children's area count as this
+    // clip's own.
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool mouseChildren() const { return mouseChildren_; }

@@ -51,7 +51,7 @@ public:
                 const PickResult r = pick(child, p);
                 if (r.target) return r;
                 if (!r.hit) continue;
-                if (child.interactive() && !child.mouseEnabled_) {
+                if (!child.mouseEnabled_) {
                     // It lets touches through to what lies beneath it.
                     passed = true;
                     continue;
@@ -224,10 +224,11 @@ void PointerRouter::cancel() {
     if (!down_) return;
     flushMove();
     stage_.runPendingSetUps();
-    Clip* target = targetAt(pos_);
-    dispatchBubbling(target, Release, pos_, PointerKind::Touch, nullptr);
+    // No release: a button that acts on release must not fire. The finger leaves everything it was on,
+    // which ends a drag as leaving the content does.
     down_ = false;
     pressTarget_.reset();
+    stopDrag();
     hoverLeave(PointerKind::Touch);
     stage_.scheduleChanged();
 }

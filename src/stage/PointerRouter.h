@@ -31,8 +31,8 @@ public:
     // Kept until the next frame, press or release, so that handlers see one move per frame.
     void move(QPointF stagePos, PointerKind kind);
     void release(QPointF stagePos, PointerKind kind);
-    // Ends a press without a click, as when a second finger comes down: the release is delivered where
-    // the pointer is, and for a finger the pointer then leaves.
+    // Ends a press without a release or a click, as when a second finger comes down: the finger leaves
+    // whatever it was on.
     void cancel();
     // The mouse has left the window.
     void leave();

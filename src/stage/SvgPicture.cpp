@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace stage {
@@ -10,6 +11,7 @@ namespace stage {
 namespace {
 // Past this many device pixels a picture is drawn straight from its vectors rather than cached.
 constexpr double kMaxCachePixels = 4096.0 * 4096.0;
+constexpr double kMaxHitMaskSide = 1024;
 
 double deviceScale(const QPainter& p) {
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
@@ -29,6 +31,26 @@ bool SvgPicture::isValid() const {
 
 QRectF SvgPicture::selfBounds() const {
     return viewBox_;
+}
+
+bool SvgPicture::selfContains(QPointF local) const {
+    if (!viewBox_.contains(local)) return false;
+    if (hitMask_.isNull()) {
+        // Large drawings are tested at a coarser grain; a point test needs no more.
+        const double scale = std::min(1.0, kMaxHitMaskSide / std::max(viewBox_.width(), viewBox_.height()));
+        const QSize size(std::max(1, static_cast<int>(std::ceil(viewBox_.width() * scale))),
+                         std::max(1, static_cast<int>(std::ceil(viewBox_.height() * scale))));
+        hitMask_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        hitMask_.fill(Qt::transparent);
+        QPainter p(&hitMask_);
+        renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QPointF at = local - viewBox_.topLeft();
+    const int px =
+        std::clamp(static_cast<int>(at.x() * hitMask_.width() / viewBox_.width()), 0, hitMask_.width() - 1);
+    const int py = std::clamp(static_cast<int>(at.y() * hitMask_.height() / viewBox_.height()), 0,
+                              hitMask_.height() - 1);
+    return qAlpha(hitMask_.pixel(px, py)) > 0;
 }
 
 void SvgPicture::paintSelf(QPainter& painter) const {

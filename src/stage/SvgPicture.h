@@ -25,12 +25,15 @@ public:
 protected:
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // Shape-exact: a point counts where the drawing is not transparent.
+    bool selfContains(QPointF local) const override;
 
 private:
     std::shared_ptr<QSvgRenderer> renderer_;
     QRectF viewBox_;
     mutable QImage cache_;
     mutable double cacheScale_ = 0;
+    mutable QImage hitMask_;  // the drawing's coverage at one pixel a unit, made at the first point test
 };
 
 }  // namespace stage

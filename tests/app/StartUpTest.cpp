@@ -26,8 +26,8 @@ T* topmost(const app::AppRoot& root) {
 }
 
 std::string promptOf(const app::AppRoot& root) {
-    if (topmost<app::MsgBoxLang>(root)) return "language";
-    if (auto* box = topmost<app::MsgBox>(root)) return box->name == "MsgBoxMc" ? "rate" : "tweet";
+    if (topmost<app::MsgBoxMc_Lang>(root)) return "language";
+    if (auto* box = topmost<app::MsgBoxMc>(root)) return box->name == "MsgBoxMc" ? "rate" : "tweet";
     return "none";
 }
 
@@ -103,16 +103,16 @@ TEST(StartUp, StoredLanguageIsAppliedAtStart) {
 TEST(StartUp, LanguageBoxWaitsUnderTheSplashThenAppliesAndStoresTheChoice) {
     fakes::App a;
     a.start();
-    auto* box = topmost<app::MsgBoxLang>(*a.root);
+    auto* box = topmost<app::MsgBoxMc_Lang>(*a.root);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->LangCheBtn[1].LangCheTxt->htmlText(), QStringLiteral("I set to English language"));
     const QPointF english = box->LangCheBtn[1].button->localToGlobal(QPointF(0, 0));
     a.tap(english);
-    EXPECT_NE(topmost<app::MsgBoxLang>(*a.root), nullptr) << "the splash takes the touch for five seconds";
+    EXPECT_NE(topmost<app::MsgBoxMc_Lang>(*a.root), nullptr) << "the splash takes the touch for five seconds";
     a.run(app::StartMc::kShowSeconds + 0.1);
     EXPECT_EQ(topmost<app::StartMc>(*a.root), nullptr);
     a.tap(english);
-    EXPECT_EQ(topmost<app::MsgBoxLang>(*a.root), nullptr);
+    EXPECT_EQ(topmost<app::MsgBoxMc_Lang>(*a.root), nullptr);
     EXPECT_EQ(a.root->Language(), app::Lang::English);
     EXPECT_EQ(a.store.values[QStringLiteral("MsgBoxLanguage")], 2u);
     EXPECT_EQ(a.root->MainBtn03->label(), QStringLiteral("Hiyahara<br>Guide"));
@@ -123,20 +123,20 @@ TEST(StartUp, RateAndTweetBoxesOpenTheirAddresses) {
         fakes::App a;
         a.store.values = {{QStringLiteral("startCounter"), 2}, {QStringLiteral("MsgBoxLanguage"), 4}};
         a.start();
-        auto* box = topmost<app::MsgBox>(*a.root);
+        auto* box = topmost<app::MsgBoxMc>(*a.root);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->BtnMsgBox2->htmlText(), QStringLiteral("<b>我来评价</b>"));
         box->doSellectYes();
         EXPECT_EQ(a.opener.opened,
                   QStringList{QStringLiteral("https://play.google.com/store/apps/details?id=zid.udid2.A2")});
         EXPECT_EQ(a.opener.windows.front(), stage::Window::Same);
-        EXPECT_EQ(topmost<app::MsgBox>(*a.root), nullptr);
+        EXPECT_EQ(topmost<app::MsgBoxMc>(*a.root), nullptr);
     }
     {
         fakes::App a;
         a.store.values = {{QStringLiteral("startCounter"), 6}, {QStringLiteral("MsgBoxLanguage"), 5}};
         a.start();
-        auto* box = topmost<app::MsgBox>(*a.root);
+        auto* box = topmost<app::MsgBoxMc>(*a.root);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->MsgBoxTextField1->htmlText().isEmpty())
             << "a language outside 1 to 4 leaves them empty";

@@ -79,11 +79,16 @@ TEST_F(RouterTest, OverlaysThatTakeNoTouchesHandThemToTheirButton) {
     EXPECT_EQ(st.pointer().targetAt({210, 10}), beneath.get())
         << "an overlay on the root lets touches through";
 
-    // Plain graphics are part of the clip that holds them and cover what lies beneath.
+    // Plain graphics are part of the clip that holds them and cover what lies beneath, unless they are
+    // set to let touches through.
     auto holder = stage::make<Clip>("holder");
     st.root().addChild(holder);
-    holder->addChild(stage::Shape::rect(QRectF(300, 0, 50, 50), Qt::red));
+    auto under = pad("under", QRectF(300, 0, 50, 50), *holder);
+    auto art = stage::Shape::rect(QRectF(300, 0, 50, 50), Qt::red);
+    holder->addChild(art);
     EXPECT_EQ(st.pointer().targetAt({310, 10}), holder.get());
+    art->setMouseEnabled(false);
+    EXPECT_EQ(st.pointer().targetAt({310, 10}), under.get());
 
     // Hidden clips take no touches but still answer point tests.
     holder->hide();
@@ -162,13 +167,14 @@ TEST_F(RouterTest, ALiftedFingerLeavesNothingLit) {
     EXPECT_TRUE(lit);
 }
 
-TEST_F(RouterTest, ACancelledPressReleasesWithoutAClick) {
+TEST_F(RouterTest, ACancelledPressEndsWithoutAReleaseOrAClick) {
     auto button = pad("button", QRectF(0, 0, 100, 100), st.root());
     record(*button);
     st.pointer().press({10, 10}, PointerKind::Touch);
     log.clear();
     st.pointer().cancel();
-    EXPECT_EQ(log, (std::vector<std::string>{"button.release", "button.out", "button.rollOut"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"button.out", "button.rollOut"}))
+        << "a second finger fires no release, so buttons that act on release stay quiet";
 }
 
 TEST_F(RouterTest, AQuickSidewaysStrokeIsASwipeWhenGesturesAreOn) {

@@ -12,10 +12,10 @@ class SvgPicture;
 
 namespace app {
 
-class ZelkLogoMc : public stage::Clip {
+class zelkLogoMc : public stage::Clip {
 public:
-    ZelkLogoMc();
-    ~ZelkLogoMc() override;
+    zelkLogoMc();
+    ~zelkLogoMc() override;
 
     std::shared_ptr<stage::SvgPicture> Z_img;
     std::shared_ptr<stage::SvgPicture> Guide_Map_word;
@@ -25,5 +25,8 @@ public:
 protected:
     void setUp() override;
 };
+
+// The splash's title: the same four parts at the same points.
+using TitleMc_501 = zelkLogoMc;
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/ZelkLogoMc.h"
+#include "app/zelkLogoMc.h"
 
 #include "stage/SvgPicture.h"
 
@@ -25,7 +25,7 @@ void place(stage::Clip& c, QPointF at) {
 }
 }  // namespace
 
-ZelkLogoMc::ZelkLogoMc() {
+zelkLogoMc::zelkLogoMc() {
     name = "zelkLogo";
     // The drawn logo already stands composed, so that its size can be read before the set-up.
     Z_img = part("z_img", "Z_img", kZImg);
@@ -38,9 +38,9 @@ ZelkLogoMc::ZelkLogoMc() {
     addChild(Title_word);
 }
 
-ZelkLogoMc::~ZelkLogoMc() = default;
+zelkLogoMc::~zelkLogoMc() = default;
 
-void ZelkLogoMc::setUp() {
+void zelkLogoMc::setUp() {
     place(*Z_img, kZImg);
     place(*Guide_Map_word, kGuideMapWord);
     place(*Zelk_word, kZelkWord);
