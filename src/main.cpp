@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/AppRoot.h"
+#include "map/TownData.h"
 #include "platform/DeploymentLoader.h"
 #include "platform/DesktopOpener.h"
 #include "platform/IniStore.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
+constexpr int kBrokenBuild = 3;
 
 void printLine(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
         deployment.webSpace = platform::defaultWebSpace(QApplication::applicationDirPath());
     }
 
+    auto town = map::loadTown(QStringLiteral(":/town/town.json"));
+    if (!town.town) {
+        printLine(QStringLiteral("zelk2: the built-in town is broken: ") + town.error);
+        return kBrokenBuild;
+    }
+
     platform::SteadyClock clock;
     stage::Stage stage(clock);
     platform::QtWebClient web;
@@ -81,7 +89,8 @@ int main(int argc, char** argv) {
 
     platform::StageView view(stage);
     view.setWindowTitle(QStringLiteral("Zelk2"));
-    auto root = std::make_shared<app::AppRoot>(services);
+    auto root = std::make_shared<app::AppRoot>(services,
+                                               std::make_shared<const map::TownData>(std::move(*town.town)));
     stage.root().addChild(root);
     // The whole start-up runs before the window first paints.
     stage.runPendingSetUps();

@@ -13,6 +13,7 @@
 #include "map/MapLayers.h"
 #include "map/MapZoom.h"
 #include "map/ScaleBar.h"
+#include "map/TownData.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
 #include "stage/SvgPicture.h"
@@ -54,7 +55,8 @@ std::shared_ptr<T> placed(std::shared_ptr<T> c, QPointF at, bool shown = true) {
 
 }  // namespace
 
-AppRoot::AppRoot(Services services) : services_(services) {
+AppRoot::AppRoot(Services services, std::shared_ptr<const map::TownData> town)
+    : services_(services), town_(std::move(town)) {
     name = "AppRoot";
 }
 
@@ -124,7 +126,8 @@ void AppRoot::assembleScreen() {
         return placed(std::make_shared<MainButton>(kind, language), at, shown);
     };
 
-    MainCont = placed(std::make_shared<map::MainContMc>(), kStageCentre);
+    MainCont = placed(std::make_shared<map::MainContMc>(town_), kStageCentre);
+    MainCont->language = language;
     addChild(MainCont);
 
     tabBarMc =
@@ -172,6 +175,7 @@ void AppRoot::assembleScreen() {
     Description2_Mc = placed(std::make_shared<DescriptionMc>(), kHintStripAt, false);
     addChild(Description2_Mc);
     AddressDspMc = placed(std::make_shared<map::AddressDsp>(), QPointF(0, 0));
+    MainCont->addressLine = AddressDspMc;
     addChild(AddressDspMc);
     PdfLoadingMaerk = placed(std::make_shared<PdfLoadingMark>(), kSpinnerAt, false);
     PdfLoadingMaerk->setScale(kSpinnerScale);

@@ -35,6 +35,7 @@ class mapScaleMc;
 class AddressDsp;
 class NowPointMc;
 class mapZoomClass;
+struct TownData;
 }  // namespace map
 
 namespace guide {
@@ -50,7 +51,7 @@ namespace app {
 
 class AppRoot : public stage::Clip {
 public:
-    explicit AppRoot(Services services);
+    AppRoot(Services services, std::shared_ptr<const map::TownData> town);
     ~AppRoot() override;
 
     const Services& services() const { return services_; }
@@ -143,6 +144,7 @@ private:
     void requestSettingsFile();
 
     Services services_;
+    std::shared_ptr<const map::TownData> town_;
     Lang language_ = Lang::None;
     stage::Connections connections_;
     std::shared_ptr<stage::TextRequest> settingsRequest_;

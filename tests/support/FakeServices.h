@@ -15,6 +15,7 @@
 #include "stage/services/KeyValueStore.h"
 #include "stage/services/PdfView.h"
 #include "stage/services/WebClient.h"
+#include "support/TinyTown.h"
 
 namespace fakes {
 
@@ -102,6 +103,7 @@ struct App {
     Pdf pdf;
     app::Deployment deployment = defaultDeployment();
     std::shared_ptr<app::AppRoot> root;
+    std::shared_ptr<const map::TownData> town;  // the tiny town unless a test sets another
 
     static app::Deployment defaultDeployment() {
         app::Deployment d;
@@ -118,7 +120,8 @@ struct App {
 
     // Starts the app: AppRoot's set-up runs as it would on the first frame.
     void start() {
-        root = std::make_shared<app::AppRoot>(app::Services{stage, web, store, opener, geo, pdf, deployment});
+        root = std::make_shared<app::AppRoot>(app::Services{stage, web, store, opener, geo, pdf, deployment},
+                                              town ? town : tinyTown());
         stage.root().addChild(root);
         stage.runPendingSetUps();
     }

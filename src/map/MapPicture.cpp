@@ -1,0 +1,343 @@
+#include "map/MapPicture.h"
+
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace map {
+
+namespace {
+
+double deviceScale(const QPainter& p) {
+    return std::sqrt(std::abs(p.deviceTransform().determinant()));
+}
+
+// Tiles come in quarter-octave steps of scale, so a pinch finds tiles of a near scale to show.
+int levelFor(double scale) {
+    return static_cast<int>(std::ceil(4.0 * std::log2(std::max(scale, 1e-3)) - 1e-9));
+}
+double scaleOf(int level) {
+    return std::pow(2.0, level / 4.0);
+}
+
+constexpr double kOverviewScale = 0.2;
+
+}  // namespace
+
+// How one kind of shape is drawn.
+struct MapPicture::Style {
+    enum class Draw { Fill, Stroke, Dots };
+    Draw draw = Draw::Fill;
+    QColor fill;
+    QColor outline;  // invalid: none
+    double outlineWidth = 1;
+    QColor casing;  // strokes: drawn wider beneath the whole layer first
+    double casingExtra = 0;
+    QColor dashes;  // strokes: a dashed line drawn over the stroke, as on a railway
+};
+
+std::size_t MapPicture::TileKeyHash::operator()(const TileKey& k) const {
+    return qHashMulti(0, k.level, k.column, k.row);
+}
+
+namespace {
+
+using Draw = MapPicture::Style::Draw;
+
+MapPicture::Style styleFor(const QString& kind, const PictureLayer& layer) {
+    MapPicture::Style s;
+    auto fill = [&](QColor c, QColor outline = QColor(), double w = 1) {
+        s.draw = Draw::Fill;
+        s.fill = c;
+        s.outline = outline;
+        s.outlineWidth = w;
+    };
+    auto stroke = [&](QColor c, QColor casing = QColor(), double extra = 0) {
+        s.draw = Draw::Stroke;
+        s.fill = c;
+        s.casing = casing;
+        s.casingExtra = extra;
+    };
+    if (kind == u"ground") {
+        fill(QColor(0xF2, 0xEF, 0xE6));
+    } else if (kind == u"field") {
+        fill(QColor(0xE8, 0xEB, 0xC9), QColor(0xD8, 0xDB, 0xB0));
+    } else if (kind == u"vineyard") {
+        fill(QColor(0xE4, 0xE6, 0xC2), QColor(0xC9, 0xCC, 0x9E));
+    } else if (kind == u"wood") {
+        fill(QColor(0xA9, 0xCF, 0x9B));
+    } else if (kind == u"park") {
+        fill(QColor(0xC9, 0xE2, 0xB3), QColor(0xB3, 0xD2, 0x9A));
+    } else if (kind == u"schoolground") {
+        fill(QColor(0xEA, 0xDF, 0xC6), QColor(0xD6, 0xC8, 0xA8));
+    } else if (kind == u"block") {
+        fill(QColor(0xE9, 0xE3, 0xD4));
+    } else if (kind == u"water") {
+        fill(QColor(0xA6, 0xCF, 0xE8), QColor(0x8C, 0xBC, 0xDA), 1.5);
+    } else if (kind == u"sand") {
+        fill(QColor(0xEC, 0xE2, 0xC4));
+    } else if (kind == u"river") {
+        stroke(QColor(0xA6, 0xCF, 0xE8), QColor(0x8C, 0xBC, 0xDA), 3);
+    } else if (kind == u"rail") {
+        stroke(QColor(0x6B, 0x74, 0x80));
+        s.dashes = QColor(0xFF, 0xFF, 0xFF);
+    } else if (kind == u"platform") {
+        fill(QColor(0xCF, 0xC9, 0xBC), QColor(0x9A, 0x93, 0x86));
+    } else if (kind == u"footpath") {
+        stroke(QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xCF, 0xBB), 1);
+    } else if (kind == u"lane") {
+        stroke(QColor(0xFF, 0xFF, 0xFF), QColor(0xD6, 0xCD, 0xB9), 2);
+    } else if (kind == u"street") {
+        stroke(QColor(0xFF, 0xFF, 0xFF), QColor(0xCF, 0xC5, 0xB0), 2.5);
+    } else if (kind == u"mainroad") {
+        stroke(QColor(0xFB, 0xD9, 0x8A), QColor(0xD9, 0xAE, 0x55), 3);
+    } else if (kind == u"bridge") {
+        fill(QColor(0xFF, 0xFF, 0xFF), QColor(0x8A, 0x93, 0x9D), 1.5);
+    } else if (kind == u"building") {
+        fill(QColor(0xD6, 0xCD, 0xBB), QColor(0xBF, 0xB3, 0x9C));
+    } else if (kind == u"house") {
+        fill(QColor(0xDD, 0xD4, 0xC2), QColor(0xC4, 0xB8, 0xA2));
+    } else if (kind == u"landmarkbuilding") {
+        fill(QColor(0xCC, 0xBF, 0xA6), QColor(0xA8, 0x99, 0x7E), 1.4);
+    } else if (kind == u"vinerows") {
+        stroke(QColor(0xA9, 0xBB, 0x78));
+    } else if (kind == u"trees") {
+        s.draw = Draw::Dots;
+        s.fill = QColor(0x8F, 0xBF, 0x84);
+        s.outline = QColor(0x79, 0xA8, 0x6E);
+    } else {
+        fill(QColor(0xE0, 0xDA, 0xCB));
+    }
+    if (layer.geometry == PictureLayer::Geometry::Lines && s.draw == Draw::Fill) s.draw = Draw::Stroke;
+    return s;
+}
+
+}  // namespace
+
+MapPicture::MapPicture(std::shared_ptr<const TownData> town) : town_(std::move(town)) {
+    name = "MapImg";
+    for (const auto& layer : town_->picture) styles_.push_back(styleFor(layer.kind, layer));
+    buildIndex();
+}
+
+MapPicture::~MapPicture() = default;
+
+void MapPicture::buildIndex() {
+    const QRectF extent = town_->extent;
+    columns_ = std::max(1, static_cast<int>(std::ceil(extent.width() / cellSize_)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(extent.height() / cellSize_)));
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
+    for (std::size_t li = 0; li < town_->picture.size(); ++li) {
+        const PictureLayer& layer = town_->picture[li];
+        const double margin = layer.width / 2 + styles_[li].casingExtra + layer.radius + 1;
+        auto add = [&](QRectF b, int shape) {
+            b.adjust(-margin, -margin, margin, margin);
+            const int index = static_cast<int>(items_.size());
+            items_.push_back({b, static_cast<int>(li), shape});
+            const int c0 =
+                std::clamp(static_cast<int>((b.left() - extent.left()) / cellSize_), 0, columns_ - 1);
+            const int c1 =
+                std::clamp(static_cast<int>((b.right() - extent.left()) / cellSize_), 0, columns_ - 1);
+            const int r0 = std::clamp(static_cast<int>((b.top() - extent.top()) / cellSize_), 0, rows_ - 1);
+            const int r1 =
+                std::clamp(static_cast<int>((b.bottom() - extent.top()) / cellSize_), 0, rows_ - 1);
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c)
+                    cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(index);
+            }
+        };
+        if (layer.geometry == PictureLayer::Geometry::Points) {
+            // Each tree is its own item, so that a tile draws only its own trees.
+            for (int i = 0; i < layer.points.size(); ++i) add(QRectF(layer.points[i], QSizeF(0, 0)), i);
+        } else {
+            for (std::size_t si = 0; si < layer.shapes.size(); ++si) {
+                add(layer.shapes[si].boundingRect(), static_cast<int>(si));
+            }
+        }
+    }
+    seen_.assign(items_.size(), 0);
+}
+
+QRectF MapPicture::selfBounds() const {
+    return town_->extent;
+}
+
+bool MapPicture::selfContains(QPointF local) const {
+    return town_->extent.contains(local);
+}
+
+void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(-mapRect.topLeft());
+    // The items whose cells the area touches, each once, in drawing order.
+    const QRectF extent = town_->extent;
+    const int c0 =
+        std::clamp(static_cast<int>((mapRect.left() - extent.left()) / cellSize_), 0, columns_ - 1);
+    const int c1 =
+        std::clamp(static_cast<int>((mapRect.right() - extent.left()) / cellSize_), 0, columns_ - 1);
+    const int r0 = std::clamp(static_cast<int>((mapRect.top() - extent.top()) / cellSize_), 0, rows_ - 1);
+    const int r1 = std::clamp(static_cast<int>((mapRect.bottom() - extent.top()) / cellSize_), 0, rows_ - 1);
+    ++stamp_;
+    std::vector<int> visible;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int i : cells_[static_cast<std::size_t>(r * columns_ + c)]) {
+                if (seen_[static_cast<std::size_t>(i)] == stamp_) continue;
+                seen_[static_cast<std::size_t>(i)] = stamp_;
+                if (items_[static_cast<std::size_t>(i)].bounds.intersects(mapRect)) visible.push_back(i);
+            }
+        }
+    }
+    std::sort(visible.begin(), visible.end());
+
+    // Layers in order; a stroked layer draws the casing of all its lines before their fill, so that
+    // crossings merge.
+    std::size_t at = 0;
+    while (at < visible.size()) {
+        const int li = items_[static_cast<std::size_t>(visible[at])].layer;
+        std::size_t end = at;
+        while (end < visible.size() && items_[static_cast<std::size_t>(visible[end])].layer == li) ++end;
+        const PictureLayer& layer = town_->picture[static_cast<std::size_t>(li)];
+        const Style& st = styles_[static_cast<std::size_t>(li)];
+        auto forEach = [&](auto&& f) {
+            for (std::size_t k = at; k < end; ++k) f(items_[static_cast<std::size_t>(visible[k])]);
+        };
+        switch (st.draw) {
+            case Style::Draw::Fill: {
+                p.setPen(st.outline.isValid() ? QPen(st.outline, st.outlineWidth / 1.0) : QPen(Qt::NoPen));
+                p.setBrush(st.fill);
+                forEach(
+                    [&](const Item& it) { p.drawPolygon(layer.shapes[static_cast<std::size_t>(it.shape)]); });
+                break;
+            }
+            case Style::Draw::Stroke: {
+                p.setBrush(Qt::NoBrush);
+                if (st.casing.isValid()) {
+                    QPen casing(st.casing, layer.width + 2 * st.casingExtra, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin);
+                    p.setPen(casing);
+                    forEach([&](const Item& it) {
+                        p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
+                    });
+                }
+                QPen pen(st.fill, layer.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+                p.setPen(pen);
+                forEach([&](const Item& it) {
+                    p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
+                });
+                if (st.dashes.isValid()) {
+                    QPen dash(st.dashes, layer.width * 0.45, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+                    dash.setDashPattern({3, 3});
+                    p.setPen(dash);
+                    forEach([&](const Item& it) {
+                        p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
+                    });
+                }
+                break;
+            }
+            case Style::Draw::Dots: {
+                p.setPen(st.outline.isValid() ? QPen(st.outline, 1) : QPen(Qt::NoPen));
+                p.setBrush(st.fill);
+                forEach([&](const Item& it) {
+                    p.drawEllipse(layer.points[it.shape], layer.radius, layer.radius);
+                });
+                break;
+            }
+        }
+        at = end;
+    }
+    p.restore();
+}
+
+const QImage& MapPicture::overview() const {
+    if (overview_.isNull()) {
+        const QRectF e = town_->extent;
+        overview_ = QImage(QSize(static_cast<int>(std::ceil(e.width() * kOverviewScale)),
+                                 static_cast<int>(std::ceil(e.height() * kOverviewScale))),
+                           QImage::Format_RGB32);
+        overview_.fill(QColor(0xF2, 0xEF, 0xE6));
+        QPainter p(&overview_);
+        render(p, e, kOverviewScale);
+    }
+    return overview_;
+}
+
+const MapPicture::Tile* MapPicture::tile(const TileKey& key, bool mayDraw, int& budget) const {
+    if (auto it = tiles_.find(key); it != tiles_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        return &it->second;
+    }
+    if (!mayDraw || budget <= 0) return nullptr;
+    --budget;
+    const double scale = scaleOf(key.level);
+    const double side = kTilePixels / scale;
+    const QRectF area(town_->extent.left() + key.column * side, town_->extent.top() + key.row * side, side,
+                      side);
+    QImage image(kTilePixels, kTilePixels, QImage::Format_RGB32);
+    image.fill(QColor(0xF2, 0xEF, 0xE6));
+    {
+        QPainter p(&image);
+        render(p, area, scale);
+    }
+    if (tiles_.size() >= kMaxTiles) {
+        tiles_.erase(lru_.back());
+        lru_.pop_back();
+    }
+    lru_.push_front(key);
+    auto [it, inserted] = tiles_.emplace(key, Tile{std::move(image), lru_.begin()});
+    return &it->second;
+}
+
+void MapPicture::paintSelf(QPainter& painter) const {
+    const double scale = deviceScale(painter);
+    if (scale <= 0) return;
+    const int level = levelFor(scale);
+    const double tileScale = scaleOf(level);
+    const double side = kTilePixels / tileScale;
+    // The part of the map that the device shows.
+    const QPaintDevice* device = painter.device();
+    const double dpr = device ? device->devicePixelRatioF() : 1.0;
+    QRectF viewport(0, 0, device ? device->width() * dpr : 0, device ? device->height() * dpr : 0);
+    bool invertible = false;
+    const QTransform toMap = painter.deviceTransform().inverted(&invertible);
+    if (!invertible) return;
+    QRectF visible = toMap.mapRect(viewport).intersected(town_->extent);
+    if (painter.hasClipping()) visible = visible.intersected(painter.clipBoundingRect());
+    if (visible.isEmpty()) return;
+
+    const QRectF e = town_->extent;
+    const int c0 = static_cast<int>(std::floor((visible.left() - e.left()) / side));
+    const int c1 = static_cast<int>(std::floor((visible.right() - e.left()) / side));
+    const int r0 = static_cast<int>(std::floor((visible.top() - e.top()) / side));
+    const int r1 = static_cast<int>(std::floor((visible.bottom() - e.top()) / side));
+    const bool exact = std::abs(scale / tileScale - 1) < 1e-3;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    int budget = unlimited_ ? std::numeric_limits<int>::max() : kTilesPerFrame;
+    bool missing = false;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const QRectF area(e.left() + c * side, e.top() + r * side, side, side);
+            if (const Tile* t = tile({level, c, r}, true, budget)) {
+                painter.drawImage(area, t->image);
+            } else {
+                // Not drawn yet: the overview stands in, and the next frame draws more tiles.
+                const QRectF source((area.left() - e.left()) * kOverviewScale,
+                                    (area.top() - e.top()) * kOverviewScale, side * kOverviewScale,
+                                    side * kOverviewScale);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawImage(area, overview(), source);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+                missing = true;
+            }
+        }
+    }
+    if (missing) const_cast<MapPicture*>(this)->invalidate();
+}
+
+}  // namespace map

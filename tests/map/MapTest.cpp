@@ -1,0 +1,121 @@
+// The map on a tiny town: the address read-out's chains and composition, the touch mark's fade, the
+// markers' close and re-adding, and the coordinate frame.
+
+#include <gtest/gtest.h>
+
+#include "app/AppRoot.h"
+#include "map/AddressDsp.h"
+#include "map/MapLayers.h"
+#include "map/MapMarker.h"
+#include "map/TouchMark.h"
+#include "stage/TextField.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+using app::Lang;
+
+struct MapTest : ::testing::Test {
+    fakes::App a;
+    MapTest() {
+        a.store.values = {{QStringLiteral("startCounter"), 3}, {QStringLiteral("MsgBoxLanguage"), 1}};
+        a.start();
+        a.run(5.1);  // past the splash
+        // Map point (0, 0) at the stage centre, zoom 1.
+        a.root->mapBox().setPos(0, 0);
+    }
+    // The stage point over map point (x, y).
+    static QPointF over(double x, double y) { return {240 + x, 400 + y}; }
+    QString line() const { return a.root->AddressDspMc->AddressTb->htmlText(); }
+    void moveTo(QPointF p) {
+        a.stage.pointer().move(p, stage::PointerKind::Mouse);
+        a.stage.frame();
+    }
+};
+
+TEST_F(MapTest, ReadOutNamesDistrictBlockAndLandmark) {
+    struct Case {
+        Lang lang;
+        QPointF at;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Lang::Japanese, over(150, 80), "灯谷原市 川町 2 付近です"},
+        {Lang::Japanese, over(50, 50),
+         "灯谷原市 川町 1<br>大きい館  付近です"},  // the earlier table row wins
+        {Lang::English, over(150, 80), "Hiyahara Kawa-machi 2 near"},
+        {Lang::TraditionalChinese, over(50, 50), "灯谷原市 川町1<br>大館  附近"},
+        {Lang::SimplifiedChinese, over(50, 50), "灯谷原市 川町 1<br>大馆  附近"},  // Japanese district name
+        {Lang::None, over(150, 80), "灯谷原市 川町 2 付近"},
+        {Lang::Japanese, over(-100, 50), "灯谷原市 丘　町　 付近です"},  // no block number
+    };
+    for (const Case& c : cases) {
+        a.root->setLanguage(c.lang);
+        moveTo(c.at);
+        EXPECT_EQ(line(), QString::fromUtf8(c.line)) << c.line;
+    }
+}
+
+TEST_F(MapTest, OutsideABlockLeavesTheLineAndOutsideEveryDistrictEmptiesIt) {
+    EXPECT_EQ(line(), QStringLiteral("指定した地点"));
+    moveTo(over(225, 50));  // in the district, outside its blocks
+    EXPECT_EQ(line(), QStringLiteral("指定した地点"));
+    moveTo(over(-180, 50));  // in the unnumbered district, outside its inner area
+    EXPECT_EQ(line(), QStringLiteral("指定した地点"));
+    moveTo(over(150, 80));
+    moveTo(over(300, -300));
+    EXPECT_EQ(line(), QString());
+}
+
+TEST_F(MapTest, ATouchMarkFadesOverNinetySixFrames) {
+    auto& box = a.root->mapBox();
+    const std::size_t before = box.children().size();
+    a.stage.pointer().press(over(300, 300), stage::PointerKind::Touch);
+    ASSERT_EQ(box.children().size(), before + 1);
+    auto* mark = dynamic_cast<map::AddressTouchMarkMc*>(box.children().back().get());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->pos(), QPointF(300, 300));
+    a.stage.pointer().release(over(300, 300), stage::PointerKind::Touch);
+    std::weak_ptr<stage::Clip> watch = box.children().back();
+    for (int tick = 1; tick <= 95; ++tick) {
+        a.clock.advance(1.0 / 30);
+        a.stage.frame();
+    }
+    ASSERT_FALSE(watch.expired());
+    EXPECT_NEAR(watch.lock()->alpha(), 1 - 0.95, 1e-9);
+    a.clock.advance(1.0 / 30);
+    a.stage.frame();
+    EXPECT_TRUE(watch.expired()) << "gone after the 96th tick";
+}
+
+TEST_F(MapTest, MarkersCloseOnThePressAndReAddingMovesThemToTheTop) {
+    auto& box = a.root->mapBox();
+    auto marker = map::makePointing();
+    marker->setPos(100, 50);
+    marker->setLabel(QStringLiteral("郵便局<br>窓口"));
+    box.addChild(marker);
+    auto other = map::makeShelterPointMc();
+    other->setPos(-100, 50);
+    box.addChild(other);
+    box.addChild(marker);
+    EXPECT_EQ(box.children().back(), marker) << "adding it again moves it to the top";
+    a.stage.runPendingSetUps();
+    const QPointF closeAt = marker->closeButton().localToGlobal(QPointF(0, 0));
+    a.stage.pointer().press(closeAt, stage::PointerKind::Touch);
+    EXPECT_FALSE(box.holds(*marker)) << "the close acts on the press";
+    a.stage.pointer().release(closeAt, stage::PointerKind::Touch);
+    box.addChild(marker);
+    EXPECT_TRUE(box.holds(*marker)) << "its screen may place it again";
+}
+
+TEST_F(MapTest, PanPositionMinusPShowsPAtTheCentreAtEveryZoom) {
+    auto& box = a.root->mapBox();
+    for (double zoom : {0.4, 1.0, 2.5}) {
+        a.root->MainCont->MainMc->setScale(zoom);
+        box.setPos(-1415, -477);
+        EXPECT_NEAR(box.localToGlobal(QPointF(1415, 477)).x(), 240, 1e-9);
+        EXPECT_NEAR(box.localToGlobal(QPointF(1415, 477)).y(), 400, 1e-9);
+    }
+}
+
+}  // namespace
