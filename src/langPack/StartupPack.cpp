@@ -3,6 +3,8 @@
 #include "app/AppRoot.h"
 #include "app/DescriptionMc.h"
 #include "app/MainButton.h"
+#include "map/MapLayers.h"
+#include "map/TownData.h"
 #include "stage/TextField.h"
 
 namespace langPack {
@@ -50,8 +52,43 @@ void writeMainTexts(app::Lang lang, app::AppRoot& root) {
     root.Description2_Mc->Description2->setHtmlText(QString::fromUtf8(t.hintCall));
 }
 
-void writeMapLabels(app::Lang, map::map_box&) {
-    // The map's label sets arrive with the town's data.
+const QString& textOf(const map::Texts4& t, app::Lang lang) {
+    switch (lang) {
+        case app::Lang::English:
+            return t.en;
+        case app::Lang::TraditionalChinese:
+            return t.zhHant;
+        case app::Lang::SimplifiedChinese:
+            return t.zhHans;
+        default:
+            return t.ja;
+    }
+}
+
+// The map's 260 labels in one language: the list labels by key as HTML, the label clips as plain text,
+// except the English streets and signs, which are HTML (one street is written vertically, a letter a line).
+void writeMapLabels(app::Lang lang, map::map_box& box) {
+    const map::TownData& town = box.town();
+    auto list = [&](std::map<QString, std::shared_ptr<stage::TextField>>& fields, const char* prefix,
+                    const std::vector<map::LabelRecord>& records) {
+        for (const auto& r : records) {
+            auto it = fields.find(QLatin1String(prefix) + r.id);
+            if (it != fields.end()) it->second->setHtmlText(textOf(r.text, lang));
+        }
+    };
+    auto clips = [&](const std::vector<map::LabelClipRecord>& records, bool htmlInEnglish) {
+        for (const auto& r : records) {
+            auto it = box.labelClips.find(r.name);
+            if (it == box.labelClips.end()) continue;
+            it->second->setLabel(textOf(r.text, lang), htmlInEnglish && lang == app::Lang::English);
+        }
+    };
+    list(box.txtFldList, "RName", town.riverLabels);
+    clips(town.landmarkClips, false);
+    clips(town.streetClips, true);
+    clips(town.signClips, true);
+    list(box.townFldList, "TName", town.districtLabels);
+    list(box.NameList, "PName", town.placeLabels);
 }
 
 void writeCaptions(app::Lang, app::AppRoot&) {

@@ -1,13 +1,40 @@
 #pragma once
-// The scale bar in the bottom bar: 100 m of the map at zoom 1, scaled together with the zoom.
+// The scale bar above the bottom bar: at scale 1 it spans 100 m of the map at zoom 1, and the zoom scales
+// it together with the map, so it stays true. Its two number boxes label the ends.
+
+#include <memory>
 
 #include "stage/Clip.h"
 
+namespace stage {
+class TextField;
+}
+
 namespace map {
+
+// About 1.04 map units to the metre.
+constexpr double kUnitsPerMetre = 1.04;
+
+// A number box of the scale bar, with its one field.
+class Timeline_613 : public stage::Clip {
+public:
+    Timeline_613();
+    std::shared_ptr<stage::TextField> ScaleNum;
+
+protected:
+    void setUp() override;
+};
 
 class mapScaleMc : public stage::Clip {
 public:
     mapScaleMc();
+    std::shared_ptr<Timeline_613> ScaleNumBox0m;
+    std::shared_ptr<Timeline_613> ScaleNumBox100m;
+
+protected:
+    void setUp() override;
+    void paintSelf(QPainter& painter) const override;
+    QRectF selfBounds() const override;
 };
 
 }  // namespace map

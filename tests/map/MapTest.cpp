@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppRoot.h"
+#include "guide/GuideHubMc.h"
+#include "langPack/StartupPack.h"
 #include "map/AddressDsp.h"
 #include "map/MapLayers.h"
 #include "map/MapMarker.h"
@@ -106,6 +108,24 @@ TEST_F(MapTest, MarkersCloseOnThePressAndReAddingMovesThemToTheTop) {
     a.stage.pointer().release(closeAt, stage::PointerKind::Touch);
     box.addChild(marker);
     EXPECT_TRUE(box.holds(*marker)) << "its screen may place it again";
+}
+
+TEST_F(MapTest, LanguagePacksRewriteEveryMapLabelByKey) {
+    auto& box = a.root->mapBox();
+    EXPECT_EQ(box.NameList.at(QStringLiteral("PNameB2"))->htmlText(), QStringLiteral("丘の<br>公園"));
+    const double left = box.NameList.at(QStringLiteral("PNameB2"))->x();
+    langPack::SwitchPack(Lang::English).LanFunc(*a.root->GuideHub, box, *a.root);
+    EXPECT_EQ(a.root->Language(), Lang::English);
+    EXPECT_EQ(box.txtFldList.at(QStringLiteral("RNameA"))->htmlText(), QStringLiteral("Akari River"));
+    EXPECT_EQ(box.townFldList.at(QStringLiteral("TNameA1"))->htmlText(), QStringLiteral("Kawa-machi"));
+    EXPECT_EQ(box.NameList.at(QStringLiteral("PNameB2"))->htmlText(), QStringLiteral("Hill<br>Park"));
+    EXPECT_EQ(box.NameList.at(QStringLiteral("PNameB2"))->x(), left) << "a label stays centred on its anchor";
+    EXPECT_EQ(box.labelClips.at(QStringLiteral("HonSt"))->LandName_Tb().htmlText(), QStringLiteral("Hon St"));
+    EXPECT_EQ(box.labelClips.at(QStringLiteral("LandStationMc"))->LandName_Tb().text(),
+              QStringLiteral("Hiyahara Station"));
+    langPack::SwitchPack(Lang::SimplifiedChinese).LanFunc(*a.root->GuideHub, box, *a.root);
+    EXPECT_EQ(box.labelClips.at(QStringLiteral("SignToNorth1"))->LandName_Tb().text(),
+              QStringLiteral("至　北冈"));
 }
 
 TEST_F(MapTest, PanPositionMinusPShowsPAtTheCentreAtEveryZoom) {
