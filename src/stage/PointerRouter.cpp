@@ -248,6 +248,7 @@ void PointerRouter::zoom(QPointF centre, double scaleX, double scaleY, GesturePh
     }
     auto target = gestureTarget_.lock();
     if (!target) return;
+    stage_.setHoldCaches(phase != GesturePhase::End);
     const Path path = pathOf(target.get());
     GestureEvent ev;
     ev.stagePos = centre;

@@ -68,6 +68,12 @@ void Stage::setActive(bool active) {
     scheduleChanged();
 }
 
+void Stage::setHoldCaches(bool hold) {
+    if (hold == holdCaches_) return;
+    holdCaches_ = hold;
+    if (!hold) requestRepaint(QRectF(-1e6, -1e6, 2e6, 2e6));
+}
+
 TimerHandle Stage::singleShot(double seconds, std::function<void()> fire) {
     auto live = std::make_shared<bool>(true);
     timers_.push_back({clock_.now() + seconds, live, std::move(fire)});

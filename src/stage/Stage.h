@@ -72,6 +72,11 @@ public:
     void setDefaultHanShapes(HanShapes s) { hanShapes_ = s; }
     HanShapes defaultHanShapes() const { return hanShapes_; }
 
+    // While a zoom gesture lasts, cached drawings are shown scaled rather than drawn again at every step;
+    // when it ends the whole stage is drawn sharp.
+    void setHoldCaches(bool hold);
+    bool holdCaches() const { return holdCaches_; }
+
     // --- Input ----------------------------------------------------------------------------------
     PointerRouter& pointer() { return *router_; }
 
@@ -105,6 +110,7 @@ private:
     std::function<void()> schedule_;
     bool inFrame_ = false;
     bool active_ = true;
+    bool holdCaches_ = false;
     HanShapes hanShapes_ = HanShapes::Japanese;
 };
 

@@ -22,6 +22,9 @@
 namespace stage {
 
 namespace {
+// How far the scale may drift from a held cache during a zoom gesture before it is drawn again.
+constexpr double kHeldDriftLow = 0.7;
+constexpr double kHeldDriftHigh = 1.4;
 
 constexpr double kPadding = 2;
 constexpr double kMinFontSize = 0.5;
@@ -532,7 +535,12 @@ void TextField::paintSelf(QPainter& painter) const {
     const double sx = std::hypot(device.m11(), device.m12());
     const double sy = std::hypot(device.m21(), device.m22());
     const double s = std::clamp(std::max(sx, sy), kMinDeviceScale, kMaxDeviceScale);
-    if (!cache_ || std::abs(s - cache_->requestedScale) > kRescaleTolerance * cache_->requestedScale) {
+    // During a zoom gesture the cached picture is shown scaled, unless the scale has drifted far; the
+    // stage draws everything sharp again when the gesture ends.
+    const double drift = cache_ ? s / cache_->requestedScale : 0;
+    const bool holding = stage() && stage()->holdCaches() && drift > kHeldDriftLow && drift < kHeldDriftHigh;
+    if (!cache_ ||
+        (!holding && std::abs(s - cache_->requestedScale) > kRescaleTolerance * cache_->requestedScale)) {
         cache_ = render(lay, s);
     }
     if (cache_->picture.isNull()) return;
