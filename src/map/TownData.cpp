@@ -9,6 +9,9 @@ namespace map {
 
 namespace {
 
+// Lines that name no width, such as the railway, are drawn this wide.
+constexpr double kDefaultLineWidth = 6;
+
 // Reading stops at the first fault; the message says where it is.
 class Reader {
 public:
@@ -130,7 +133,7 @@ PictureLayer layer(Reader& r, const QJsonObject& o) {
     } else if (o.contains(QLatin1String("lines"))) {
         l.geometry = PictureLayer::Geometry::Lines;
         l.shapes = r.rings(o.value(QLatin1String("lines")), where);
-        l.width = r.number(o, "width", where);
+        l.width = o.value(QLatin1String("width")).toDouble(kDefaultLineWidth);
     } else if (o.contains(QLatin1String("points"))) {
         l.geometry = PictureLayer::Geometry::Points;
         l.points = r.ring(o.value(QLatin1String("points")), where);
