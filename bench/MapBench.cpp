@@ -102,12 +102,15 @@ void BM_PinchFrame(benchmark::State& state) {
     s.centreOn(kTownCentre, 1.0);
     s.paint();
     double zoom = 1.0, step = 1.01;
+    // As during a real pinch gesture: the stage holds its cached drawings while the zoom changes.
+    s.app.stage.setHoldCaches(true);
     for (auto _ : state) {
         zoom *= step;
         if (zoom > 2.4 || zoom < 0.5) step = 1 / step;
         s.zoomLayer().setScale(zoom);
         s.paint();
     }
+    s.app.stage.setHoldCaches(false);
 }
 
 void BM_FlingIntoUndrawnParts(benchmark::State& state) {

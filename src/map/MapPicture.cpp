@@ -1,5 +1,7 @@
 #include "map/MapPicture.h"
 
+#include "stage/Stage.h"
+
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,13 +18,14 @@ double deviceScale(const QPainter& p) {
     return std::sqrt(std::abs(p.deviceTransform().determinant()));
 }
 
-// Tiles come in quarter-octave steps of scale, so a pinch finds tiles of a near scale to show.
-int levelFor(double scale) {
-    return static_cast<int>(std::ceil(4.0 * std::log2(std::max(scale, 1e-3)) - 1e-9));
-}
+// Tiles are keyed by their scale, in steps fine enough that two scales of one key draw alike.
+constexpr double kLevelsPerUnitScale = 4096;
 double scaleOf(int level) {
-    return std::pow(2.0, level / 4.0);
+    return level / kLevelsPerUnitScale;
 }
+// How far the zoom may drift during a gesture before the tiles are drawn again at the new scale.
+constexpr double kHeldDriftLow = 0.6;
+constexpr double kHeldDriftHigh = 1.7;
 
 constexpr double kOverviewScale = 0.2;
 
@@ -297,15 +300,22 @@ const MapPicture::Tile* MapPicture::tile(const TileKey& key, bool mayDraw, int& 
 void MapPicture::paintSelf(QPainter& painter) const {
     const double scale = deviceScale(painter);
     if (scale <= 0) return;
-    const int level = levelFor(scale);
-    const double tileScale = scaleOf(level);
+    // At rest the tiles are drawn at the device's exact scale, so that showing them is a plain copy. While
+    // a zoom gesture lasts, the tiles of the scale it began at are shown scaled, until the zoom has
+    // drifted far from it.
+    const bool holding = stage() && stage()->holdCaches() && heldScale_ > 0 &&
+                         scale / heldScale_ > kHeldDriftLow && scale / heldScale_ < kHeldDriftHigh;
+    if (!holding) heldScale_ = scale;
+    const double tileScale = heldScale_;
+    const int level = static_cast<int>(std::llround(tileScale * kLevelsPerUnitScale));
     const double side = kTilePixels / tileScale;
     // The part of the map that the device shows.
     const QPaintDevice* device = painter.device();
     const double dpr = device ? device->devicePixelRatioF() : 1.0;
-    QRectF viewport(0, 0, device ? device->width() * dpr : 0, device ? device->height() * dpr : 0);
+    const QRectF viewport(0, 0, device ? device->width() * dpr : 0, device ? device->height() * dpr : 0);
     bool invertible = false;
-    const QTransform toMap = painter.deviceTransform().inverted(&invertible);
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toMap = toDevice.inverted(&invertible);
     if (!invertible) return;
     QRectF visible = toMap.mapRect(viewport).intersected(town_->extent);
     if (painter.hasClipping()) visible = visible.intersected(painter.clipBoundingRect());
@@ -316,15 +326,26 @@ void MapPicture::paintSelf(QPainter& painter) const {
     const int c1 = static_cast<int>(std::floor((visible.right() - e.left()) / side));
     const int r0 = static_cast<int>(std::floor((visible.top() - e.top()) / side));
     const int r1 = static_cast<int>(std::floor((visible.bottom() - e.top()) / side));
-    const bool exact = std::abs(scale / tileScale - 1) < 1e-3;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    const bool exact = !holding && toDevice.type() <= QTransform::TxScale;
+    // Exact tiles stand on whole device pixels, one grid for all of them, so that they meet without seams.
+    const QPointF origin = toDevice.map(e.topLeft());
+    const QPointF base(std::round(origin.x()), std::round(origin.y()));
     int budget = unlimited_ ? std::numeric_limits<int>::max() : kTilesPerFrame;
     bool missing = false;
+    const QTransform world = painter.worldTransform();
+    painter.save();
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const QRectF area(e.left() + c * side, e.top() + r * side, side, side);
             if (const Tile* t = tile({level, c, r}, true, budget)) {
-                painter.drawImage(area, t->image);
+                if (exact) {
+                    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+                    painter.drawImage(base + QPointF(c * kTilePixels, r * kTilePixels), t->image);
+                    painter.setWorldTransform(world);
+                } else {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                    painter.drawImage(area, t->image);
+                }
             } else {
                 // Not drawn yet: the overview stands in, and the next frame draws more tiles.
                 const QRectF source((area.left() - e.left()) * kOverviewScale,
@@ -332,11 +353,11 @@ void MapPicture::paintSelf(QPainter& painter) const {
                                     side * kOverviewScale);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
                 painter.drawImage(area, overview(), source);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
                 missing = true;
             }
         }
     }
+    painter.restore();
     if (missing) const_cast<MapPicture*>(this)->invalidate();
 }
 

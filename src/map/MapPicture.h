@@ -23,7 +23,7 @@ public:
     static constexpr int kTilePixels = 256;
     static constexpr std::size_t kMaxTiles = 112;
     // Tiles drawn per frame at most; the rest show the overview until the next frames.
-    static constexpr int kTilesPerFrame = 10;
+    static constexpr int kTilesPerFrame = 6;
 
     explicit MapPicture(std::shared_ptr<const TownData> town);
     ~MapPicture() override;
@@ -78,6 +78,7 @@ private:
     mutable std::unordered_map<TileKey, Tile, TileKeyHash> tiles_;
     mutable std::list<TileKey> lru_;
     mutable QImage overview_;
+    mutable double heldScale_ = 0;  // the scale the tiles on show were drawn at
     bool unlimited_ = false;
 };
 
