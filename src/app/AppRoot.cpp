@@ -151,7 +151,7 @@ void AppRoot::assembleScreen() {
     ScaleMc01 = placed(std::make_shared<map::mapScaleMc>(), kScaleBarAt);
     addChild(ScaleMc01);
 
-    GuideHub = placed(std::make_shared<guide::GuideHubMc>(), kStageCentre, false);
+    GuideHub = placed(std::make_shared<guide::GuideHubMc>(*this), kStageCentre, false);
     addChild(GuideHub);
 
     MainBtn01 =

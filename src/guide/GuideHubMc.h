@@ -1,20 +1,71 @@
 #pragma once
-// The guide hub: the scrolling menu of categories, links and language buttons, inside which the pages
-// open. It lives for the whole run.
+// The guide hub: the scrolling menu of categories, residents' pages, outside links and language buttons,
+// inside which the pages open. It lives for the whole run. The app hands it a table from button to page
+// factory, so that the hub knows no page; a button whose page is not in the table does nothing.
 
+#include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 
+#include "app/Language.h"
 #include "stage/Clip.h"
+#include "stage/Signal.h"
+
+namespace stage {
+class FlickScroller;
+}
+namespace app {
+class AppRoot;
+}
 
 namespace guide {
 
+class GuideBtnGroupe;
+
 class GuideHubMc : public stage::Clip {
 public:
-    GuideHubMc();
+    using PageFactory = std::function<stage::ClipPtr()>;
+
+    explicit GuideHubMc(app::AppRoot& root);
     ~GuideHubMc() override;
 
-    std::shared_ptr<stage::Clip> MaskMc;         // the hub's backdrop beneath the grid
-    std::shared_ptr<stage::Clip> GuideBtnGroup;  // the scrolling button grid
+    std::shared_ptr<stage::Clip> MaskMc;            // the hub's backdrop beneath the grid
+    std::shared_ptr<GuideBtnGroupe> GuideBtnGroup;  // the scrolling button grid
+    int CenterX = 0;                                // x and y of every page the hub opens
+    static constexpr int AreaUp = -285;
+    static constexpr int AreaUpOffSet = AreaUp + 1;
+    static constexpr double MaskH = 832;
+    static constexpr int FacterNum = static_cast<int>(MaskH) + AreaUp;  // 547
+    static constexpr double rub = 1.235;
+    std::unique_ptr<stage::FlickScroller> scroller;
+
+    // Pages by the name of the button that opens them.
+    std::map<QString, PageFactory> pages;
+
+    // Opens a page inside the hub: the pages' Return shown, the page at the hub's origin on top.
+    void openPage(const stage::ClipPtr& page);
+    // The language buttons.
+    void onJapanese() { switchLanguage(app::Lang::Japanese); }
+    void onEnglish() { switchLanguage(app::Lang::English); }
+    void onChainese() { switchLanguage(app::Lang::TraditionalChinese); }
+    void onSimplifieChainese() { switchLanguage(app::Lang::SimplifiedChinese); }
+    // The outside links.
+    void onEventWebGuide();
+    void onFacebookLink();
+    void onMailTo();
+    void onTweet();
+    void onEvaluation();
+
+protected:
+    void setUp() override;
+
+private:
+    void switchLanguage(app::Lang lang);
+    void clickOf(const char* button, std::function<void()> action);
+
+    app::AppRoot& root_;
+    stage::Connections connections_;
 };
 
 }  // namespace guide

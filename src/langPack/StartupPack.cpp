@@ -3,6 +3,9 @@
 #include "app/AppRoot.h"
 #include "app/DescriptionMc.h"
 #include "app/MainButton.h"
+#include "guide/GuideBtnGroupe.h"
+#include "guide/GuideHubMc.h"
+#include "langPack/CaptionTexts.h"
 #include "map/MapLayers.h"
 #include "map/TownData.h"
 #include "stage/TextField.h"
@@ -91,14 +94,21 @@ void writeMapLabels(app::Lang lang, map::map_box& box) {
     list(box.NameList, "PName", town.placeLabels);
 }
 
-void writeCaptions(app::Lang, app::AppRoot&) {
-    // The hub's captions arrive with the hub's button grid.
+void writeCaptions(app::Lang lang, guide::GuideBtnGroupe& grid, PackKind kind) {
+    for (const HubText& t : hubTexts(lang, kind)) {
+        const QString target = QString::fromLatin1(t.target);
+        if (target.startsWith(QStringLiteral("GuideTB"))) {
+            grid.GuideTB[static_cast<std::size_t>(target.mid(7).toInt() - 1)]->setHtmlText(t.text);
+        } else if (auto it = grid.buttons.find(target); it != grid.buttons.end()) {
+            it->second->BtnNameTb().setHtmlText(t.text);
+        }
+    }
 }
 
 }  // namespace
 
 void CaptionPack::bottanNameType(app::AppRoot& root) const {
-    writeCaptions(lang_, root);
+    writeCaptions(lang_, *root.GuideHub->GuideBtnGroup, PackKind::Caption);
 }
 
 void StartupPack::LanFunc(app::AppRoot&, map::map_box& mapBox, app::AppRoot& root) const {
@@ -107,9 +117,9 @@ void StartupPack::LanFunc(app::AppRoot&, map::map_box& mapBox, app::AppRoot& roo
     writeMainTexts(lang_, root);
 }
 
-void SwitchPack::LanFunc(guide::GuideHubMc&, map::map_box& mapBox, app::AppRoot& root) const {
+void SwitchPack::LanFunc(guide::GuideHubMc& hub, map::map_box& mapBox, app::AppRoot& root) const {
     root.setLanguage(lang_);
-    writeCaptions(lang_, root);
+    writeCaptions(lang_, *hub.GuideBtnGroup, PackKind::Switch);
     writeMapLabels(lang_, mapBox);
     writeMainTexts(lang_, root);
 }

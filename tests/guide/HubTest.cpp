@@ -1,0 +1,106 @@
+// The hub: a scroll that starts on a button opens nothing, a click does; the language buttons relabel
+// and store; the outside links hand their exact addresses over; the grid's rows stand where they should.
+
+#include <gtest/gtest.h>
+
+#include "app/AppRoot.h"
+#include "app/MainButton.h"
+#include "guide/GuideBtnGroupe.h"
+#include "guide/GuideHubMc.h"
+#include "stage/TextField.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+struct HubTest : ::testing::Test {
+    fakes::App a;
+    HubTest() {
+        a.store.values = {{QStringLiteral("startCounter"), 3}, {QStringLiteral("MsgBoxLanguage"), 1}};
+        a.start();
+        a.run(5.1);
+        a.root->GuideOn();
+    }
+    guide::GuideBtnGroupe& grid() { return *a.root->GuideHub->GuideBtnGroup; }
+    QPointF centreOf(const char* button) {
+        return grid().button(QString::fromLatin1(button)).localToGlobal({0, 0});
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            a.clock.advance(1.0 / 30);
+            a.stage.frame();
+        }
+    }
+};
+
+TEST_F(HubTest, RowsStandAtTheirComputedPlaces) {
+    const auto& K = grid().K;
+    EXPECT_EQ(K[1], 313);
+    EXPECT_EQ(K[2], 508);
+    EXPECT_EQ(K[3], 626);
+    EXPECT_EQ(K[4], 821);
+    EXPECT_EQ(K[5], 939);
+    EXPECT_EQ(grid().button(QStringLiteral("Navi_btn")).pos(), QPointF(419, K[10]));
+    EXPECT_FALSE(grid().button(QStringLiteral("to_Thai_btn")).visible());
+    EXPECT_EQ(grid().GuideTB[2]->y(), K[1] + 80);
+}
+
+TEST_F(HubTest, AScrollThatBeginsOnAButtonOpensNothingAndATapOpensIt) {
+    const QPointF start = centreOf("eventWeb_view_btn");
+    ASSERT_LT(start.y(), 700) << "the event button stands on screen";
+    // The grid follows the finger, so the release still lies over the same button.
+    a.stage.pointer().press(start, stage::PointerKind::Touch);
+    a.stage.pointer().move(start + QPointF(0, 40), stage::PointerKind::Touch);
+    frames(1);
+    EXPECT_EQ(centreOf("eventWeb_view_btn"), start + QPointF(0, 40));
+    a.stage.pointer().release(start + QPointF(0, 40), stage::PointerKind::Touch);
+    EXPECT_TRUE(a.opener.opened.isEmpty());
+    frames(60);
+    a.tap(centreOf("eventWeb_view_btn"));
+    EXPECT_EQ(a.opener.opened, QStringList{QStringLiteral("https://events.hiyahara.example/")});
+}
+
+TEST_F(HubTest, OutsideLinksOpenTheirAddresses) {
+    struct Case {
+        void (guide::GuideHubMc::*link)();
+        const char* address;
+        stage::Window window;
+    };
+    const Case cases[] = {
+        {&guide::GuideHubMc::onEventWebGuide, "https://events.hiyahara.example/", stage::Window::Same},
+        {&guide::GuideHubMc::onMailTo,
+         "mailto:maker@zelk2.example?subject=%E3%82%BC%E3%83%AB%E3%82%AF%EF%BC%92%E3%81%AB%E3%81%A4%E3%81%84%"
+         "E3%81%A6",
+         stage::Window::Same},
+        {&guide::GuideHubMc::onTweet, "https://twitter.com/intent/tweet?text=@quenty", stage::Window::New},
+        {&guide::GuideHubMc::onEvaluation, "https://play.google.com/store/apps/details?id=zid.udid2.A2",
+         stage::Window::Same},
+    };
+    for (const Case& c : cases) {
+        a.opener.opened.clear();
+        a.opener.windows.clear();
+        (a.root->GuideHub.get()->*c.link)();
+        ASSERT_EQ(a.opener.opened.size(), 1);
+        EXPECT_EQ(a.opener.opened[0], QString::fromLatin1(c.address));
+        EXPECT_EQ(a.opener.windows[0], c.window);
+    }
+    EXPECT_FALSE(a.root->listUse);
+}
+
+TEST_F(HubTest, ALanguageButtonRelabelsAtOnceAndStoresTheChoice) {
+    EXPECT_EQ(grid().GuideTB[0]->htmlText(), QStringLiteral("灯谷原イ-ベント情報"))
+        << "the caption pack's text";
+    const QPointF english = centreOf("to_English_btn");
+    a.tap(english);
+    EXPECT_EQ(a.root->Language(), app::Lang::English);
+    EXPECT_EQ(a.store.values[QStringLiteral("MsgBoxLanguage")], 2u);
+    EXPECT_EQ(grid().button(QStringLiteral("Sushi_view_btn")).BtnNameTb().htmlText(),
+              QStringLiteral("Sushi"));
+    EXPECT_EQ(a.root->MainBtn02->label(), QStringLiteral("Return"));
+    a.tap(centreOf("to_Japanese_btn"));
+    EXPECT_EQ(grid().GuideTB[0]->htmlText(), QStringLiteral("灯谷原イベント情報"))
+        << "the switch pack's text";
+    EXPECT_EQ(grid().button(QStringLiteral("Books_view_btn")).BtnNameTb().htmlText(),
+              QStringLiteral("書　店"));
+}
+
+}  // namespace
