@@ -128,6 +128,12 @@ void AppRoot::assembleScreen() {
 
     MainCont = placed(std::make_shared<map::MainContMc>(town_), kStageCentre);
     MainCont->language = language;
+    MainCont->MainMc->onDragStart = [this] {
+        for (auto* glide : {&positionGlideX, &positionGlideY}) {
+            if (*glide) (*glide)->stop();
+            glide->reset();
+        }
+    };
     addChild(MainCont);
 
     tabBarMc =

@@ -14,6 +14,7 @@
 #include "stage/Signal.h"
 
 namespace stage {
+class Tween;
 class Shape;
 class SvgPicture;
 class TextRequest;
@@ -73,6 +74,8 @@ public:
     QString DialogComment;
     double MoveX2 = 0, MoveY2 = 0;    // pan target of the last position conversion
     double markerX = 0, markerY = 0;  // current-position marker of the last conversion, map coordinates
+    // The glide of the map to a position fix, one tween per axis; a drag of the map stops it.
+    std::shared_ptr<stage::Tween> positionGlideX, positionGlideY;
 
     // The language packs that LangChangeInit runs, one of each kind per language.
     std::shared_ptr<langPack::CaptionPack> LngPackJ, LngPackE, LngPackC, LngPackSC;

@@ -349,6 +349,9 @@ void MainMc::setUp() {
     s.form = stage::FlickScroller::Form::Hub;
     s.limitChain = stage::FlickScroller::LimitChain::OnePerTick;
     s.tweenEndUnbindsAll = true;
+    s.onPress = [this](stage::FlickScroller&) {
+        if (onDragStart) onDragStart();
+    };
     if (stage::Stage* st = stage()) pan = std::make_unique<stage::FlickScroller>(*st, map_box, s);
 }
 

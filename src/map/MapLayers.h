@@ -107,6 +107,8 @@ public:
     // The pan: drag and fling of map_box.
     std::unique_ptr<stage::FlickScroller> pan;
     double MapW = 0, MapH = 0;
+    // Runs at each press of a drag; the app stops a positioning glide there, so that the finger wins.
+    std::function<void()> onDragStart;
 
 protected:
     void setUp() override;

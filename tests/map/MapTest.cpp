@@ -128,6 +128,19 @@ TEST_F(MapTest, LanguagePacksRewriteEveryMapLabelByKey) {
               QStringLiteral("至　北冈"));
 }
 
+TEST_F(MapTest, ADragStopsAPositioningGlide) {
+    auto& box = a.root->mapBox();
+    auto boxPtr = std::static_pointer_cast<stage::Clip>(box.shared_from_this());
+    a.root->positionGlideX = a.stage.tween(boxPtr, stage::prop::x(), 0, -300, 1.0, stage::Ease::StrongOut);
+    a.run(0.2);
+    a.stage.pointer().press(over(20, 20), stage::PointerKind::Touch);
+    const double heldAt = box.x();
+    a.stage.pointer().release(over(20, 20), stage::PointerKind::Touch);
+    a.run(1.0);
+    EXPECT_FALSE(a.root->positionGlideX) << "the glide is given up";
+    EXPECT_EQ(box.x(), heldAt) << "the map stays where the finger left it";
+}
+
 TEST_F(MapTest, PanPositionMinusPShowsPAtTheCentreAtEveryZoom) {
     auto& box = a.root->mapBox();
     for (double zoom : {0.4, 1.0, 2.5}) {
