@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/AppRoot.h"
 #include "map/MapLayers.h"
@@ -156,11 +157,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            if (auto it = r.counters.find("worst_ns"); it != r.counters.end()) {
-                times[r.benchmark_name() + " worst"] = it->second.value;
-            }
+            // With repetitions, the median of each benchmark; without, its one run.
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && r.run_type != Run::RT_Iteration) continue;
+            const std::string key = median ? r.run_name.str() : r.benchmark_name();
+            times[key] = r.GetAdjustedRealTime();
+            if (auto it = r.counters.find("worst_ns"); it != r.counters.end())
+                times[key + " worst"] = it->second.value;
         }
     }
     std::map<std::string, double> times;
@@ -171,7 +174,16 @@ public:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Medians of five runs unless told otherwise: single runs on a shared machine wander too much.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    if (argc == 1) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double copy = reporter.times["BM_PlainCopy"];

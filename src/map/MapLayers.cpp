@@ -100,7 +100,7 @@ NowPointMc::NowPointMc() {
 }
 
 namespace {
-constexpr double kPlatePadding = 4;
+constexpr double kPlatePadding = 3;
 const QColor kStreetInk(0x7A, 0x5A, 0x2A);
 const QColor kSignBlue(0x2F, 0x6D, 0xB0);
 }  // namespace
@@ -141,8 +141,8 @@ void LabelClip::setLabel(const QString& text, bool html) {
     } else {
         field_->setText(text);
     }
-    // The text stands centred on the clip's origin.
-    field_->setPos(0, -field_->textHeight() / 2);
+    // Like the map's other labels, the text is centred on the clip's x with its top edge at its y.
+    field_->setPos(0, 0);
     selfGeometryChanged();
 }
 

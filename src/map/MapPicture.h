@@ -23,7 +23,7 @@ public:
     static constexpr int kTilePixels = 256;
     static constexpr std::size_t kMaxTiles = 112;
     // Tiles drawn per frame at most; the rest show the overview until the next frames.
-    static constexpr int kTilesPerFrame = 6;
+    static constexpr int kTilesPerFrame = 4;
 
     explicit MapPicture(std::shared_ptr<const TownData> town);
     ~MapPicture() override;

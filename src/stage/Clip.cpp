@@ -308,26 +308,34 @@ void Clip::invalidate() {
     s->requestRepaint(bounds(nullptr).adjusted(-2, -2, 2, 2));
 }
 
-void Clip::paint(QPainter& painter, const QRectF& stageExposed) const {
+void Clip::paint(QPainter& painter, const QRectF& exposed) const {
     if (!visible_ || alpha_ <= 0 || maskedBy_) return;
-    const QTransform parentTransform = painter.worldTransform();
-    painter.save();
-    painter.setWorldTransform(localTransform() * parentTransform);
-    const double oldOpacity = painter.opacity();
-    painter.setOpacity(oldOpacity * alpha_);
-    if (auto path = maskPathInStage()) {
+    const QTransform local = localTransform();
+    // A clip that lies wholly outside the exposed area is skipped, with all its children.
+    const QRectF& own = bounds(this);
+    if (!own.isEmpty() && !local.mapRect(own).intersects(exposed)) return;
+    const QTransform parentWorld = painter.worldTransform();
+    const double parentOpacity = painter.opacity();
+    // Only a mask needs the painter's whole state kept; transform and opacity are put back by hand.
+    const std::optional<QPainterPath> maskPath = maskPathInStage();
+    if (maskPath) painter.save();
+    painter.setWorldTransform(local * parentWorld);
+    if (alpha_ < 1) painter.setOpacity(parentOpacity * alpha_);
+    if (maskPath) {
         // setClipPath takes the path in the painter's current coordinates, which are this clip's own.
-        painter.setClipPath(transformTo(nullptr).inverted().map(*path), Qt::IntersectClip);
+        painter.setClipPath(transformTo(nullptr).inverted().map(*maskPath), Qt::IntersectClip);
     }
     paintSelf(painter);
-    for (const auto& child : children_) {
-        if (!child->visible_) continue;
-        // Children that lie wholly outside the exposed area are skipped.
-        const QRectF cb = child->bounds(nullptr);
-        if (!cb.isEmpty() && !cb.intersects(stageExposed)) continue;
-        child->paint(painter, stageExposed);
+    if (!children_.empty()) {
+        const QRectF exposedHere = local.inverted().mapRect(exposed);
+        for (const auto& child : children_) child->paint(painter, exposedHere);
     }
-    painter.restore();
+    if (maskPath) {
+        painter.restore();
+    } else {
+        painter.setWorldTransform(parentWorld);
+        painter.setOpacity(parentOpacity);
+    }
 }
 
 }  // namespace stage

@@ -129,8 +129,9 @@ public:
     // --- Drawing --------------------------------------------------------------------------------
     // Asks for a repaint of the area this clip covers.
     void invalidate();
-    // Draws this clip and its children with `painter` set to the parent's coordinates.
-    void paint(QPainter& painter, const QRectF& stageExposed) const;
+    // Draws this clip and its children with `painter` set to the parent's coordinates; `exposed` is the
+    // area to draw, in the parent's coordinates.
+    void paint(QPainter& painter, const QRectF& exposed) const;
 
 protected:
     // Runs once, after the creator has filled the clip and before the next frame or event.

@@ -545,7 +545,9 @@ void TextField::paintSelf(QPainter& painter) const {
     }
     if (cache_->picture.isNull()) return;
 
-    painter.save();
+    // Only the transform and one hint change here; putting them back is cheaper than a full save.
+    const QTransform world = painter.worldTransform();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, b); };
     if (device.type() <= QTransform::TxScale && near(device.m11(), cache_->scale) &&
         near(device.m22(), cache_->scale)) {
@@ -561,7 +563,8 @@ void TextField::paintSelf(QPainter& painter) const {
         painter.scale(1 / cache_->scale, 1 / cache_->scale);
     }
     painter.drawImage(QPointF(0, 0), cache_->picture);
-    painter.restore();
+    painter.setWorldTransform(world);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 QFont TextField::firstRunFont() const {
