@@ -331,3 +331,31 @@ def flat(poly, nd=1):
         out.append(round(x, nd))
         out.append(round(y, nd))
     return out
+
+
+def clip_to_convex(subject, clip):
+    """The part of a polygon inside a convex polygon (Sutherland-Hodgman)."""
+    clip = ccw(clip)
+    out = list(subject)
+    n = len(clip)
+    for i in range(n):
+        a, b = clip[i], clip[(i + 1) % n]
+        e = sub(b, a)
+        inp = out
+        out = []
+        if not inp:
+            break
+        prev = inp[-1]
+        prev_in = cross(e, sub(prev, a)) >= 0
+        for cur in inp:
+            cur_in = cross(e, sub(cur, a)) >= 0
+            if cur_in != prev_in:
+                d = sub(cur, prev)
+                den = cross(e, d)
+                if abs(den) > 1e-12:
+                    t = -cross(e, sub(prev, a)) / den
+                    out.append(lerp(prev, cur, t))
+            if cur_in:
+                out.append(cur)
+            prev, prev_in = cur, cur_in
+    return out

@@ -1,0 +1,154 @@
+"""The map picture: land, water, railway, streets, bridges and buildings, in the app's drawing order."""
+
+
+import geom
+import landuse
+import layout
+from network import clip_polyline
+
+ORDER = ["ground", "field", "vineyard", "wood", "park", "schoolground", "block", "water", "sand", "river", "rail",
+         "platform", "footpath", "lane", "street", "mainroad", "bridge", "building", "house", "landmarkbuilding",
+         "vinerows", "trees"]
+
+TREE_RADIUS = 9
+
+
+class Picture:
+    def __init__(self):
+        self.polys = {k: [] for k in ORDER}
+        self.lines = {k: [] for k in ORDER}
+        self.trees = []
+        self.width = {}
+
+    def to_json(self):
+        x0, y0, x1, y1 = layout.MAP
+        out = [{"kind": "ground", "rect": [x0, y0, x1 - x0, y1 - y0]}]
+        for k in ORDER[1:]:
+            if k in ("river", "rail", "footpath", "lane", "street", "mainroad", "vinerows"):
+                if not self.lines[k]:
+                    continue
+                item = {"kind": k}
+                if k != "rail":
+                    item["width"] = self.width[k]
+                item["lines"] = [geom.flat(ln) for ln in self.lines[k]]
+                out.append(item)
+            elif k == "trees":
+                out.append({"kind": "trees", "points": geom.flat(self.trees), "radius": TREE_RADIUS})
+            elif self.polys[k]:
+                out.append({"kind": k, "polygons": [geom.flat(p) for p in self.polys[k]]})
+        return out
+
+
+def in_any(p, polys):
+    return any(geom.inside(p, q) for q in polys)
+
+
+def rural(pic, net, D, rng):
+    """Fields and vineyards on every face that is not built up; woods over the hills."""
+    built = set()
+    for did, d in D.items():
+        if layout.BUILT.get(did) != "rural":
+            for b in d["blocks"]:
+                for f in b.faces:
+                    built.add(id(f))
+    for f in net.faces:
+        if f.riverside:
+            # The grassy flood plain between the bank roads and the water.
+            if abs(geom.area(f.poly)) > 200:
+                pic.polys["park"].append(f.poly)
+            continue
+        if id(f) in built:
+            continue
+        if abs(geom.area(f.poly)) < 400:
+            continue
+        vine = in_any(f.inner, layout.VINEYARDS)
+        for piece, r, t in landuse.parcels(f.poly, (110, 55) if not vine else (90, 60), 5, rng):
+            c = geom.centroid(piece)
+            if in_any(c, layout.WOODS) or not geom.inside(c, f.poly):
+                continue
+            if in_any(c, layout.VINEYARDS):
+                pic.polys["vineyard"].append(piece)
+                for row in landuse.vine_rows(r, t):
+                    for part in clip_polyline(row, piece):
+                        pic.lines["vinerows"].append(part)
+            else:
+                pic.polys["field"].append(piece)
+    for w in layout.WOODS:
+        pic.polys["wood"].append(w)
+        pic.trees.extend(landuse.scatter(w, 34, rng))
+    for p in layout.PONDS:
+        pic.polys["water"].append(p)
+
+
+def river_features(pic, net):
+    river = net.river
+    pic.lines["river"].append(river)
+    pic.width["river"] = layout.RIVER_WIDTH
+    # Gravel bars on the inside of the bends.
+    pts = geom.resample(river, 20)
+    for i in range(2, len(pts) - 2):
+        a, b, c = pts[i - 2], pts[i], pts[i + 2]
+        turn = geom.cross(geom.sub(b, a), geom.sub(c, b))
+        if abs(turn) > 40 and i % 9 == 0:
+            side = 1 if turn < 0 else -1
+            seg = pts[i - 3:i + 4]
+            inner = geom.offset_polyline(seg, side * 27)
+            outer = geom.offset_polyline(seg, side * 50)
+            pic.polys["sand"].append(inner + list(reversed(outer)))
+    # Bridges where a drawn road crosses the water.
+    for kind in ("mainroad", "street", "lane", "footpath"):
+        for ln in pic.lines[kind]:
+            for i in range(len(ln) - 1):
+                for j in range(len(river) - 1):
+                    r = geom.seg_intersect(ln[i], ln[i + 1], river[j], river[j + 1])
+                    if r:
+                        p = geom.lerp(ln[i], ln[i + 1], r[0])
+                        t = geom.norm(geom.sub(ln[i + 1], ln[i]))
+                        w = layout.WIDTH[kind] + 6
+                        pic.polys["bridge"].append(geom.rect(p, t, layout.RIVER_WIDTH + 26, w))
+    for j in range(len(river) - 1):
+        rl = net.rail
+        for i in range(len(rl) - 1):
+            r = geom.seg_intersect(rl[i], rl[i + 1], river[j], river[j + 1])
+            if r:
+                p = geom.lerp(rl[i], rl[i + 1], r[0])
+                t = geom.norm(geom.sub(rl[i + 1], rl[i]))
+                pic.polys["bridge"].append(geom.rect(p, t, layout.RIVER_WIDTH + 30, 14))
+
+
+def rail_features(pic, net):
+    rail = net.rail
+    pic.lines["rail"].append(rail)
+    # A passing loop and two platforms at the station.
+    s0 = station_s(rail)
+    loop = geom.offset_polyline(rail, -16)
+    pic.lines["rail"].append(cut_s(loop, s0 - 230, s0 + 230))
+    for off0, off1, half in ((7, 15, 150), (-25, -35, 130)):
+        side0 = cut_s(geom.offset_polyline(rail, off0), s0 - half, s0 + half)
+        side1 = cut_s(geom.offset_polyline(rail, off1), s0 - half, s0 + half)
+        pic.polys["platform"].append(side0 + list(reversed(side1)))
+
+
+def station_s(rail):
+    best, bs, s = None, 0, 0.0
+    for i in range(len(rail) - 1):
+        u, v = rail[i], rail[i + 1]
+        L = geom.dist(u, v)
+        t = 0 if L == 0 else max(0, min(1, geom.dot(geom.sub(layout.STATION, u), geom.sub(v, u)) / (L * L)))
+        d = geom.dist(layout.STATION, geom.lerp(u, v, t))
+        if best is None or d < best:
+            best, bs = d, s + t * L
+        s += L
+    return bs
+
+
+def cut_s(pts, s0, s1):
+    """The stretch of a polyline between two arc lengths."""
+    out = [geom.point_at(pts, s0)[0]]
+    s = 0.0
+    for i in range(len(pts) - 1):
+        s += geom.dist(pts[i], pts[i + 1])
+        if s0 < s < s1:
+            out.append(pts[i + 1])
+    out.append(geom.point_at(pts, s1)[0])
+    return out
