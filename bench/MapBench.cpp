@@ -79,6 +79,11 @@ void BM_PlainCopy(benchmark::State& state) {
     }
 }
 
+// The timed part of a pan frame, kept apart so that a profiler can be told to look at it alone.
+[[gnu::noinline]] void panFrame(Scene& s) {
+    s.paint();
+}
+
 void BM_PanFrame(benchmark::State& state) {
     auto& s = scene();
     const double zoom = state.range(0) / 100.0;
@@ -94,7 +99,7 @@ void BM_PanFrame(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         s.box().setX(-kTownCentre.x() - (i++ % 32));
-        s.paint();
+        panFrame(s);
     }
 }
 

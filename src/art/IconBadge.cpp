@@ -1,35 +1,59 @@
 #include "art/IconBadge.h"
 
-#include <QPainterPath>
-
-#include "stage/Shape.h"
-#include "stage/TextField.h"
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
 
 namespace art {
 
 namespace {
 constexpr double kGlyphShare = 0.62;  // of the badge's diameter
-}
+constexpr double kRescaleTolerance = 0.01;
+}  // namespace
 
-IconBadge::IconBadge(const QString& ligature, double diameter, const QColor& background, const QColor& ink) {
-    const double r = diameter / 2;
-    QPainterPath circle;
-    circle.addEllipse(QPointF(0, 0), r, r);
-    addChild(std::make_shared<stage::Shape>(circle, QBrush(background)));
-    auto glyph = std::make_shared<stage::TextField>();
-    stage::TextFormat f;
-    f.font = QStringLiteral("Material Icons");
-    f.size = diameter * kGlyphShare;
-    f.color = ink;
-    f.align = stage::Align::Center;
-    glyph->setDefaultTextFormat(f);
-    glyph->setAutoSize(stage::AutoSize::Center);
-    glyph->setText(ligature);
-    glyph->setMouseEnabled(false);
-    glyph->setPos(0, -glyph->textHeight() / 2);
-    addChild(glyph);
+IconBadge::IconBadge(const QString& ligature, double diameter, const QColor& background, const QColor& ink)
+    : ligature_(ligature), diameter_(diameter), background_(background), ink_(ink) {
     setMouseEnabled(false);
     setMouseChildren(false);
+}
+
+QRectF IconBadge::selfBounds() const {
+    return QRectF(-diameter_ / 2, -diameter_ / 2, diameter_, diameter_);
+}
+
+bool IconBadge::selfContains(QPointF local) const {
+    return std::hypot(local.x(), local.y()) <= diameter_ / 2;
+}
+
+void IconBadge::paintSelf(QPainter& painter) const {
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    if (scale <= 0) return;
+    if (cache_.isNull() || std::abs(scale - cacheScale_) > kRescaleTolerance * cacheScale_) {
+        const int side = std::max(1, static_cast<int>(std::ceil(diameter_ * scale)) + 2);
+        cache_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter p(&cache_);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.translate(side / 2.0, side / 2.0);
+        p.scale(scale, scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(background_);
+        p.drawEllipse(QPointF(0, 0), diameter_ / 2, diameter_ / 2);
+        QFont font(QStringLiteral("Material Icons"));
+        font.setPixelSize(std::max(1, static_cast<int>(std::round(diameter_ * kGlyphShare * scale))));
+        p.resetTransform();
+        p.translate(side / 2.0, side / 2.0);
+        p.setFont(font);
+        p.setPen(ink_);
+        const double half = side / 2.0;
+        p.drawText(QRectF(-half, -half, side, side), Qt::AlignCenter, ligature_);
+        cacheScale_ = scale;
+    }
+    const double half = cache_.width() / (2 * cacheScale_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(scale - cacheScale_) > 1e-9);
+    painter.drawImage(QRectF(-half, -half, 2 * half, 2 * half), cache_);
 }
 
 }  // namespace art

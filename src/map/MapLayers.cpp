@@ -159,7 +159,10 @@ QRectF LabelClip::selfBounds() const {
 
 void LabelClip::paintSelf(QPainter& painter) const {
     if (kind_ == Kind::Street) return;
-    painter.setRenderHint(QPainter::Antialiasing);
+    cache_.paint(painter, plate().adjusted(-1, -1, 1, 1), [this](QPainter& p) { drawPlate(p); });
+}
+
+void LabelClip::drawPlate(QPainter& painter) const {
     if (kind_ == Kind::Landmark) {
         painter.setPen(QPen(QColor(0xA8, 0x99, 0x7E), 1));
         painter.setBrush(QColor(0xFF, 0xFD, 0xF6, 0xE6));

@@ -12,6 +12,7 @@
 
 #include "app/Language.h"
 #include "stage/Clip.h"
+#include "stage/DrawingCache.h"
 #include "stage/Signal.h"
 
 namespace stage {
@@ -55,8 +56,10 @@ protected:
 
 private:
     QRectF plate() const;
+    void drawPlate(QPainter& painter) const;
     Kind kind_;
     std::shared_ptr<stage::TextField> field_;
+    mutable stage::DrawingCache cache_;
 };
 
 class map_box : public stage::Clip {

@@ -44,7 +44,11 @@ QRectF MapLegend::selfBounds() const {
         .united(kPanel);
 }
 
-void MapLegend::paintSelf(QPainter& p) const {
+void MapLegend::paintSelf(QPainter& painter) const {
+    cache_.paint(painter, selfBounds(), [this](QPainter& p) { drawLegend(p); });
+}
+
+void MapLegend::drawLegend(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     // The compass rose: a ring, the four points, and the north point in lantern colour.
     p.setPen(QPen(art::kHairline, 1.5));

@@ -3,6 +3,7 @@
 // north lies on the map, and the key to the map's colours.
 
 #include "stage/Clip.h"
+#include "stage/DrawingCache.h"
 
 namespace map {
 
@@ -16,7 +17,9 @@ protected:
     QRectF selfBounds() const override;
 
 private:
+    void drawLegend(QPainter& painter) const;
     double north_;
+    mutable stage::DrawingCache cache_;
 };
 
 }  // namespace map

@@ -54,7 +54,11 @@ QRectF mapScaleMc::selfBounds() const {
     return QRectF(-2, -kBarHeight - 2, kBarLength + 4, kBarHeight + 4);
 }
 
-void mapScaleMc::paintSelf(QPainter& p) const {
+void mapScaleMc::paintSelf(QPainter& painter) const {
+    cache_.paint(painter, selfBounds(), [this](QPainter& p) { drawBar(p); });
+}
+
+void mapScaleMc::drawBar(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     // A bar of two halves, ink and paper, with a white edge so that it reads on any part of the map.
     const QRectF bar(0, -kBarHeight, kBarLength, kBarHeight);

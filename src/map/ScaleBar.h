@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "stage/Clip.h"
+#include "stage/DrawingCache.h"
 
 namespace stage {
 class TextField;
@@ -35,6 +36,10 @@ protected:
     void setUp() override;
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+
+private:
+    void drawBar(QPainter& painter) const;
+    mutable stage::DrawingCache cache_;
 };
 
 }  // namespace map

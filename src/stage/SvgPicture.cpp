@@ -1,5 +1,7 @@
 #include "stage/SvgPicture.h"
 
+#include "stage/DrawingCache.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -69,13 +71,11 @@ void SvgPicture::paintSelf(QPainter& painter) const {
         cache_.fill(Qt::transparent);
         QPainter p(&cache_);
         p.setRenderHint(QPainter::Antialiasing);
-        renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        // Drawn at exactly this scale, so that it can be copied without resampling.
+        renderer_->render(&p, QRectF(QPointF(0, 0), viewBox_.size() * scale));
         cacheScale_ = scale;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(
-        QRectF(viewBox_.topLeft(), QSizeF(cache_.width() / cacheScale_, cache_.height() / cacheScale_)),
-        cache_);
+    drawCached(painter, cache_, cacheScale_, viewBox_.topLeft());
 }
 
 }  // namespace stage
