@@ -283,7 +283,7 @@ void AppRoot::MapReset() {
 }
 
 void AppRoot::onZoom(const stage::GestureEvent& e) {
-    if (e.phase != stage::GesturePhase::Update) return;
+    // Every event of a gesture counts; its first and last carry a scale of 1, which only clamps the zoom.
     gestureNX = (e.scaleX + e.scaleY) / 2;
     gestureNY = gestureNX;
     ftnumX = ftnumY = std::trunc(gestureNX * 10000);

@@ -96,6 +96,17 @@ void MapMarker::layOut() {
     label_->setPos(0, kHeadY - kHeadRadius - kCardGap - kCardPadding - textHeight);
     const QRectF card = cardRect();
     close_->setPos(card.right(), card.top());
+    // The close control's finger-sized pad stops at the card, so that a touch on the label is a touch on
+    // the marker.
+    if (auto* pad = dynamic_cast<stage::Shape*>(close_->children().front().get())) {
+        QPainterPath area;
+        area.addRect(QRectF(-kCloseHitSide / 2, -kCloseHitSide / 2, kCloseHitSide, kCloseHitSide));
+        QPainterPath cardHere;
+        cardHere.addRect(card.translated(-card.right(), -card.top()));
+        QPainterPath disc;
+        disc.addEllipse(QPointF(0, 0), kCloseRadius, kCloseRadius);
+        pad->setPath(area.subtracted(cardHere).united(disc));
+    }
     selfGeometryChanged();
 }
 

@@ -28,10 +28,14 @@ public:
     stage::TextField& PointNameBox() const { return *label_; }
     // PointCloseBtn or exitPointCloseBtn by the style.
     stage::Clip& closeButton() const { return *close_; }
+    stage::Clip& PointCloseBtn() const { return *close_; }
+    stage::Clip& exitPointCloseBtn() const { return *close_; }
     // Writes the label (short HTML, lines joined by <br>) and fits the card around it.
     void setLabel(const QString& html);
     // PointClose / ResPointClose: removes the marker from the map.
     void close();
+    void PointClose() { close(); }
+    void ResPointClose() { close(); }
 
 protected:
     void setUp() override;

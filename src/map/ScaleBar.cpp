@@ -41,8 +41,6 @@ mapScaleMc::mapScaleMc() {
     ScaleNumBox100m->setPos(kBarLength, -kBarHeight - 15);
     addChild(ScaleNumBox0m);
     addChild(ScaleNumBox100m);
-    setMouseEnabled(false);
-    setMouseChildren(false);
 }
 
 void mapScaleMc::setUp() {

@@ -13,7 +13,7 @@ int truncated(double v) {
     return static_cast<int>(std::trunc(v));
 }
 double cutToFourDecimals(double v) {
-    return std::trunc(v * 10000.0) / 10000.0;
+    return std::floor(v * 10000.0) / 10000.0;
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ FlickScroller::~FlickScroller() = default;
 
 bool FlickScroller::springingBack() const {
     for (const auto& s : springs_) {
-        if (s && s->running()) return true;
+        if (s.tween->running()) return true;
     }
     return false;
 }
@@ -34,11 +34,8 @@ bool FlickScroller::springingBack() const {
 void FlickScroller::onMoveStart(QPointF pointer) {
     tick_.disconnect();
     // A spring-back still running would fight this drag and then cut it off when it ends.
-    for (std::size_t i = 0; i < springs_.size(); ++i) {
-        if (springs_[i]) springs_[i]->stop();
-        springs_[i].reset();
-        springEnds_[i].disconnect();
-    }
+    for (auto& spring : springs_) spring.tween->stop();
+    springs_.clear();
     mouseX_bef = truncated(pointer.x());
     mouseY_bef = truncated(pointer.y());
     v_x = v_y = 0;
@@ -47,7 +44,9 @@ void FlickScroller::onMoveStart(QPointF pointer) {
     clickX = truncated(pointer.x() - content_->x());
     clickY = truncated(pointer.y() - content_->y());
     sw_ = true;
-    move_ = content_->moved.connect([this](PointerEvent& e) { onMove(e.stagePos); });
+    // The finger's moves come from the router itself, before each finds its element, so that the content
+    // follows first and only then is it judged whether the finger has left it.
+    move_ = stage_.pointer().dragMoved.connect([this](QPointF at) { onMove(at); });
     bindDragEnds();
 }
 
@@ -80,12 +79,13 @@ void FlickScroller::onMoveEnd() {
 }
 
 void FlickScroller::springBack(bool horizontal, double rest) {
-    const std::size_t i = horizontal ? 0 : 1;
-    if (springs_[i]) springs_[i]->stop();
+    std::erase_if(springs_, [](const Spring& sp) { return !sp.tween->running(); });
     const double from = horizontal ? content_->x() : content_->y();
-    springs_[i] = stage_.tween(content_, horizontal ? prop::x() : prop::y(), from, rest,
-                               settings_.springSeconds, Ease::StrongOut);
-    springEnds_[i] = springs_[i]->finished.connect([this] { onTweenFinish(); });
+    Spring spring;
+    spring.tween = stage_.tween(content_, horizontal ? prop::x() : prop::y(), from, rest,
+                                settings_.springSeconds, Ease::StrongOut);
+    spring.end = spring.tween->finished.connect([this] { onTweenFinish(); });
+    springs_.push_back(std::move(spring));
 }
 
 double FlickScroller::stepY(double v) const {

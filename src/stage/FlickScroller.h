@@ -9,9 +9,9 @@
 // stops this scroller's glide and any spring-back still running.
 
 #include <QPointF>
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "stage/Clip.h"
 #include "stage/Signal.h"
@@ -27,7 +27,7 @@ public:
     // on. Dialog form: each tick tests the stop first, else divides and steps; a limit met sets the rest
     // and ends the glide.
     enum class Form { Hub, Dialog };
-    // How a coasting y step is rounded: up to a whole unit, or cut to four decimals.
+    // How a coasting y step is rounded: up to a whole unit, or down to four decimals.
     enum class Rounding { Ceil, FourDecimals };
     // How the glide applies limits: the map tests top, bottom, left, right as one chain and applies at
     // most one per tick; the others test each axis on its own.
@@ -100,8 +100,12 @@ private:
     Connection release_;
     Connection rollOut_;
     Connection tick_;
-    std::array<TweenPtr, 2> springs_;  // x, y
-    std::array<Connection, 2> springEnds_;
+    // Running spring-backs; a second end of a drag starts another beside the first.
+    struct Spring {
+        TweenPtr tween;
+        Connection end;
+    };
+    std::vector<Spring> springs_;
 };
 
 }  // namespace stage

@@ -189,6 +189,7 @@ void PointerRouter::flushMove() {
     if (auto drag = dragClip_.lock()) {
         if (Clip* parent = drag->parent()) drag->setPos(parent->globalToLocal(pos_) + dragOffset_);
     }
+    if (down_) dragMoved.emit(pos_);
     // Handlers see the element under the pointer before the move; over and out are judged after it,
     // once the content has followed the finger.
     dispatchBubbling(targetAt(pos_), Move, pos_, pendingKind_, nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stage/Events.h"
+#include "stage/Signal.h"
 
 namespace stage {
 
@@ -45,6 +46,8 @@ public:
     bool gesturesEnabled() const { return gesturesEnabled_; }
 
     void flushMove();
+    // Each move of a pressed pointer, before it is delivered to the element under the pointer.
+    Signal<QPointF> dragMoved;
     bool hasPendingMove() const { return movePending_; }
     bool buttonDown() const { return down_; }
     QPointF position() const { return pos_; }

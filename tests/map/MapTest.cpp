@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AppRoot.h"
+#include "app/MainButton.h"
 #include "guide/GuideHubMc.h"
 #include "langPack/StartupPack.h"
 #include "map/AddressDsp.h"
 #include "map/MapLayers.h"
 #include "map/MapMarker.h"
+#include "map/ScaleBar.h"
 #include "map/TouchMark.h"
+#include "stage/SvgPicture.h"
 #include "stage/TextField.h"
 #include "support/FakeServices.h"
 
@@ -139,6 +142,23 @@ TEST_F(MapTest, ADragStopsAPositioningGlide) {
     a.run(1.0);
     EXPECT_FALSE(a.root->positionGlideX) << "the glide is given up";
     EXPECT_EQ(box.x(), heldAt) << "the map stays where the finger left it";
+}
+
+TEST_F(MapTest, ThePinchEndsClampedAndTheResetEasesBackToOne) {
+    auto& zoomLayer = *a.root->MainCont->MainMc;
+    a.stage.pointer().zoom(over(0, 50), 1, 1, stage::GesturePhase::Begin);
+    for (int i = 0; i < 40; ++i) a.stage.pointer().zoom(over(0, 50), 1.5, 1.5, stage::GesturePhase::Update);
+    EXPECT_GT(zoomLayer.scaleX(), 2.5) << "the top is soft while the fingers open";
+    a.stage.pointer().zoom(over(0, 50), 1, 1, stage::GesturePhase::End);
+    EXPECT_DOUBLE_EQ(zoomLayer.scaleX(), 2.5) << "the gesture's last event clamps";
+    a.root->MainBtn04->glow().show();
+    a.root->MapReset();
+    EXPECT_FALSE(a.root->MainBtn04->glow().visible());
+    a.run(0.25);
+    EXPECT_GT(zoomLayer.scaleX(), 1.0);
+    a.run(0.3);
+    EXPECT_DOUBLE_EQ(zoomLayer.scaleX(), 1.0);
+    EXPECT_DOUBLE_EQ(a.root->ScaleMc01->scaleY(), 1.0);
 }
 
 TEST_F(MapTest, PanPositionMinusPShowsPAtTheCentreAtEveryZoom) {

@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppRoot.h"
+#include "map/MapLayers.h"
+#include "map/ScaleBar.h"
 #include "platform/StageView.h"
 #include "stage/Shape.h"
+#include "support/FakeServices.h"
 
 namespace {
 
@@ -68,6 +72,30 @@ TEST_F(StageViewTest, TwoFingersPinchAndTheSecondEndsTheDrag) {
     EXPECT_DOUBLE_EQ(zooms[0], 300.0 / 200.0);
     EXPECT_DOUBLE_EQ(zooms[1], 400.0 / 300.0);
     EXPECT_EQ(log.size(), 2u) << "the fingers start nothing more until both are up";
+}
+
+// The whole app in a real window: two fingers spreading on the map zoom it in.
+TEST(AppWindow, ATwoFingerPinchZoomsTheMap) {
+    fakes::App a;
+    a.store.values = {{QStringLiteral("startCounter"), 3}, {QStringLiteral("MsgBoxLanguage"), 1}};
+    a.start();
+    a.run(5.1);
+    a.root->mapBox().setPos(0, 0);  // the tiny town under the screen's centre
+    platform::StageView view(a.stage);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto device = std::unique_ptr<QPointingDevice>(QTest::createTouchDevice());
+    QTest::touchEvent(&view, device.get()).press(0, QPoint(200, 400));
+    QTest::touchEvent(&view, device.get()).move(0, QPoint(200, 400)).press(1, QPoint(280, 400));
+    for (int step = 1; step <= 10; ++step) {
+        QTest::touchEvent(&view, device.get())
+            .move(0, QPoint(200 - 8 * step, 400))
+            .move(1, QPoint(280 + 8 * step, 400));
+    }
+    QTest::touchEvent(&view, device.get()).release(0, QPoint(120, 400)).release(1, QPoint(360, 400));
+    const double zoom = a.root->MainCont->MainMc->scaleX();
+    EXPECT_GT(zoom, 1.1);
+    EXPECT_EQ(a.root->ScaleMc01->scaleX(), zoom) << "the scale bar follows the zoom";
 }
 
 }  // namespace

@@ -100,6 +100,23 @@ TEST_F(FlickTest, DialogFormTestsTheStopFirstAndEndsAtALimit) {
     EXPECT_FALSE(list.gliding());
 }
 
+TEST_F(FlickTest, TheFractionalCoastCutsDownToFourDecimals) {
+    FlickScroller::Settings s;
+    s.y = {true, -100000, 100000, -99999, 100001};
+    s.rub = 1.215;
+    s.form = FlickScroller::Form::Dialog;
+    s.rounding = FlickScroller::Rounding::FourDecimals;
+    FlickScroller list(st, content, s);
+    fling({50, 400}, {0, -30});
+    // Each step is floor(v * 10000) / 10000 of v = -30 / 1.215^k, until |v| falls below 0.1.
+    double expected = -30, v = -30;
+    while (std::abs(v) >= 0.1) {
+        v /= 1.215;
+        expected += std::floor(v * 10000) / 10000;
+    }
+    EXPECT_NEAR(content->y(), expected, 1e-9);
+}
+
 TEST_F(FlickTest, ReleasePastALimitEasesBackToItsRest) {
     FlickScroller map(st, content, mapSettings());
     st.pointer().press({50, 50}, PointerKind::Touch);
