@@ -147,10 +147,9 @@ void LabelClip::setLabel(const QString& text, bool html) {
 }
 
 QRectF LabelClip::plate() const {
-    const double w = field_->textWidth();
-    const double h = field_->textHeight();
-    return QRectF(-w / 2 - kPlatePadding, -h / 2 - kPlatePadding / 2, w + 2 * kPlatePadding,
-                  h + kPlatePadding);
+    // The plate lies around the field's own box, whatever the font's line metrics.
+    const QRectF box = field_->bounds(this);
+    return box.adjusted(-kPlatePadding + 2, 0, kPlatePadding - 2, 0);
 }
 
 QRectF LabelClip::selfBounds() const {
