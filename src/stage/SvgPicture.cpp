@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace stage {
 
@@ -14,6 +15,31 @@ namespace {
 // Past this many device pixels a picture is drawn straight from its vectors rather than cached.
 constexpr double kMaxCachePixels = 4096.0 * 4096.0;
 constexpr double kMaxHitMaskSide = 1024;
+
+// Whether a drawing covers all its pixels but the last row and column, which the rounding up of its size
+// leaves partly covered.
+bool opaque(const QImage& image) {
+    if (image.width() < 2 || image.height() < 2) return false;
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    return true;
+}
+
+// The same drawing without alpha, its partly covered last row and column filled from their neighbours.
+QImage withoutAlpha(const QImage& image) {
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        line[w - 1] = line[w - 2];
+    }
+    std::memcpy(out.scanLine(h - 1), out.constScanLine(h - 2), static_cast<std::size_t>(out.bytesPerLine()));
+    return out;
+}
 
 double deviceScale(const QPainter& p) {
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
@@ -73,6 +99,10 @@ void SvgPicture::paintSelf(QPainter& painter) const {
         p.setRenderHint(QPainter::Antialiasing);
         // Drawn at exactly this scale, so that it can be copied without resampling.
         renderer_->render(&p, QRectF(QPointF(0, 0), viewBox_.size() * scale));
+        p.end();
+        // A drawing that covers all its pixels, such as a bar, is kept without alpha: copying it is
+        // then a plain copy instead of a blend.
+        if (opaque(cache_)) cache_ = withoutAlpha(cache_);
         cacheScale_ = scale;
     }
     drawCached(painter, cache_, cacheScale_, viewBox_.topLeft());
