@@ -36,9 +36,6 @@ const stage::GlowFilter gl_filter{QColor(0xDE, 0xFF, 0xFF), 1, 6, 6, 4, 1};
 const stage::GlowFilter town_gl_filter{QColor(0xFF, 0xEA, 0x97), 1, 4, 4, 4, 1};
 
 // Where the pan stops: the map's top edge under the top bar, its other edges at the screen's.
-constexpr double kViewWidth = 480;
-constexpr double kViewHeight = 800;
-constexpr double kTopRoom = 60;  // TPH
 constexpr double kPanFriction = 1.33355;
 
 struct Badge {
@@ -277,38 +274,40 @@ void map_box::setUp() {
 }
 
 namespace {
-std::shared_ptr<stage::TextField> mapLabel(const stage::TextFormat& format, const stage::GlowFilter& glow) {
-    auto f = std::make_shared<stage::TextField>();
-    f->setDefaultTextFormat(format);
-    f->setFilters({glow});
-    f->setAutoSize(stage::AutoSize::Center);
-    f->setMultiline(true);
-    return f;
+// A label's settings: its kind's format and glow, centred auto-size, lines broken only at <br>.
+void formatLabel(stage::TextField& f, const stage::TextFormat& format, const stage::GlowFilter& glow) {
+    f.setDefaultTextFormat(format);
+    f.setFilters({glow});
+    f.setAutoSize(stage::AutoSize::Center);
+    f.setMultiline(true);
 }
 }  // namespace
 
 void map_box::TownName(double x, double y, const QString& html, const QString& id) {
-    auto f = mapLabel(WC, town_gl_filter);
+    auto f = std::make_shared<stage::TextField>();
     f->name = ("TName" + id).toStdString();
     townFldList[QStringLiteral("TName") + id] = f;
+    formatLabel(*f, WC, town_gl_filter);
     f->setPos(x, y);
     f->setHtmlText(html);
     addChild(f);
 }
 
 void map_box::ReverName(double x, double y, const QString& html, const QString& id) {
-    auto f = mapLabel(WB, gl_filter);
+    auto f = std::make_shared<stage::TextField>();
     f->name = ("RName" + id).toStdString();
     txtFldList[QStringLiteral("RName") + id] = f;
+    formatLabel(*f, WB, gl_filter);
     f->setPos(x, y);
     f->setHtmlText(html);
     addChild(f);
 }
 
 void map_box::ObjectName(double x, double y, const QString& html, const QString& id) {
-    auto f = mapLabel(WF, gl_filter);
+    auto f = std::make_shared<stage::TextField>();
     f->name = ("PName" + id).toStdString();
     NameList[QStringLiteral("PName") + id] = f;
+    formatLabel(*f, WF, gl_filter);
     f->setPos(x, y);
     f->setHtmlText(html);
     addChild(f);
@@ -340,10 +339,10 @@ void MainMc::setUp() {
     MapW = extent.width();
     MapH = extent.height();
     map_box->setPos(kDefaultPanX, kDefaultPanY);
-    const int areaUp = static_cast<int>(std::trunc((MapH - kViewHeight) / 2 + kTopRoom));
-    const int areaDown = static_cast<int>(std::trunc(-(MapH - kViewHeight) / 2));
-    const int areaLeft = static_cast<int>(std::trunc((MapW - kViewWidth) / 2));
-    const int areaRight = static_cast<int>(std::trunc(-(MapW - kViewWidth) / 2));
+    const int areaUp = static_cast<int>(std::trunc((MapH - AreaHeight) / 2 + TPH));
+    const int areaDown = static_cast<int>(std::trunc(-(MapH - AreaHeight) / 2));
+    const int areaLeft = static_cast<int>(std::trunc((MapW - AreaWidth) / 2));
+    const int areaRight = static_cast<int>(std::trunc(-(MapW - AreaWidth) / 2));
     stage::FlickScroller::Settings s;
     s.y = {true, areaDown, areaUp, areaDown + 1, areaUp + 1};
     s.x = {true, areaRight, areaLeft, areaRight + 1, areaLeft + 1};

@@ -109,7 +109,10 @@ public:
     std::shared_ptr<stage::Clip> base_Mc;
     // The pan: drag and fling of map_box.
     std::unique_ptr<stage::FlickScroller> pan;
-    double MapW = 0, MapH = 0;
+    double MapW = 0, MapH = 0;  // the map clip's size with everything in it, read at set-up
+    double AreaWidth = 480;     // the view
+    double AreaHeight = 800;
+    double TPH = 60;  // the room left above the map's top edge at the top limit, under the top bar
     // Runs at each press of a drag; the app stops a positioning glide there, so that the finger wins.
     std::function<void()> onDragStart;
 
