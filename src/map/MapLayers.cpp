@@ -273,44 +273,33 @@ void map_box::setUp() {
     }
 }
 
-namespace {
-// A label's settings: its kind's format and glow, centred auto-size, lines broken only at <br>.
-void formatLabel(stage::TextField& f, const stage::TextFormat& format, const stage::GlowFilter& glow) {
-    f.setDefaultTextFormat(format);
-    f.setFilters({glow});
-    f.setAutoSize(stage::AutoSize::Center);
-    f.setMultiline(true);
-}
-}  // namespace
-
-void map_box::TownName(double x, double y, const QString& html, const QString& id) {
+// Each maker, in this order: makes the field, files it under its key, gives it its kind's format and
+// glow, centred auto-size and lines broken only at <br>, puts it at (x, y), writes the text and adds it.
+void map_box::makeLabel(std::map<QString, std::shared_ptr<stage::TextField>>& list, const QString& key,
+                        const stage::TextFormat& format, const stage::GlowFilter& glow, double x, double y,
+                        const QString& html) {
     auto f = std::make_shared<stage::TextField>();
-    f->name = ("TName" + id).toStdString();
-    townFldList[QStringLiteral("TName") + id] = f;
-    formatLabel(*f, WC, town_gl_filter);
+    f->name = key.toStdString();
+    list[key] = f;
+    f->setDefaultTextFormat(format);
+    f->setFilters({glow});
+    f->setAutoSize(stage::AutoSize::Center);
+    f->setMultiline(true);
     f->setPos(x, y);
     f->setHtmlText(html);
     addChild(f);
+}
+
+void map_box::TownName(double x, double y, const QString& html, const QString& id) {
+    makeLabel(townFldList, QStringLiteral("TName") + id, WC, town_gl_filter, x, y, html);
 }
 
 void map_box::ReverName(double x, double y, const QString& html, const QString& id) {
-    auto f = std::make_shared<stage::TextField>();
-    f->name = ("RName" + id).toStdString();
-    txtFldList[QStringLiteral("RName") + id] = f;
-    formatLabel(*f, WB, gl_filter);
-    f->setPos(x, y);
-    f->setHtmlText(html);
-    addChild(f);
+    makeLabel(txtFldList, QStringLiteral("RName") + id, WB, gl_filter, x, y, html);
 }
 
 void map_box::ObjectName(double x, double y, const QString& html, const QString& id) {
-    auto f = std::make_shared<stage::TextField>();
-    f->name = ("PName" + id).toStdString();
-    NameList[QStringLiteral("PName") + id] = f;
-    formatLabel(*f, WF, gl_filter);
-    f->setPos(x, y);
-    f->setHtmlText(html);
-    addChild(f);
+    makeLabel(NameList, QStringLiteral("PName") + id, WF, gl_filter, x, y, html);
 }
 
 void map_box::onMarking(QPointF stagePos) {

@@ -18,6 +18,8 @@
 namespace stage {
 class TextField;
 class FlickScroller;
+struct TextFormat;
+struct GlowFilter;
 }  // namespace stage
 
 namespace map {
@@ -97,6 +99,9 @@ protected:
     void setUp() override;
 
 private:
+    void makeLabel(std::map<QString, std::shared_ptr<stage::TextField>>& list, const QString& key,
+                   const stage::TextFormat& format, const stage::GlowFilter& glow, double x, double y,
+                   const QString& html);
     std::shared_ptr<const TownData> town_;
     stage::Connections connections_;
 };
