@@ -4,15 +4,20 @@
 #include <cmath>
 
 #include "app/AppRoot.h"
+#include "app/DescriptionMc.h"
 #include "app/Links.h"
 #include "app/MainButton.h"
 #include "art/Palette.h"
 #include "guide/GuideBtnGroupe.h"
+#include "guide/ListChrome.h"
 #include "langPack/StartupPack.h"
+#include "map/AddressDsp.h"
 #include "map/MapLayers.h"
+#include "map/ScaleBar.h"
 #include "stage/FlickScroller.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
+#include "stage/TextField.h"
 #include "stage/services/AddressOpener.h"
 #include "stage/services/KeyValueStore.h"
 
@@ -77,6 +82,30 @@ void GuideHubMc::setUp() {
     };
     scroller = std::make_unique<stage::FlickScroller>(*stage(), GuideBtnGroup, s);
     s.onPress(*scroller);
+    // Last, every declared record field to "" or 0.
+    records.clear();
+}
+
+void GuideHubMc::mappointFunc() {
+    root_.MainCont->show();
+    root_.ScaleMc01->show();
+    root_.AddressDspMc->show();
+    root_.GuideHub->hide();
+    root_.MainBtn02->hide();
+    root_.MainBtn03->show();
+    root_.MainBtn04->show();
+    root_.Description2_Mc->hide();
+    root_.listCloseMc->hide();
+    root_.gomiCloseMc->hide();
+    root_.MainBtn03Use = false;
+}
+
+void GuideHubMc::AllMarkDsp(listHeader& header) {
+    // There is no Simplified Chinese message of its own: language 4 shows the Japanese one.
+    static const app::LangText kAllShown{"全施設が地図に表示されました。", "It is displayed on the map",
+                                         "所有的屬性顯示在地圖上", "全施設が地図に表示されました。",
+                                         std::nullopt};
+    header.listTopTB->setHtmlText(kAllShown.pick(root_.Language()));
 }
 
 void GuideHubMc::openPage(const stage::ClipPtr& page) {

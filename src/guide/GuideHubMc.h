@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Language.h"
+#include "guide/RecordStore.h"
 #include "stage/Clip.h"
 #include "stage/Signal.h"
 
@@ -42,6 +43,14 @@ public:
 
     // Pages by the name of the button that opens them.
     std::map<QString, PageFactory> pages;
+    // The records of the lists, which the categories' providers write and the list builders read.
+    RecordStore records;
+
+    // The switch to the map that a card's map button makes: the map, its scale bar and the address line
+    // shown; the hub, its Return, the hint strip and the pages' Returns hidden. The open page stays.
+    void mappointFunc();
+    // The all-shown message of the display language, written into a list's header.
+    void AllMarkDsp(class listHeader& header);
 
     // Opens a page inside the hub: the pages' Return shown, the page at the hub's origin on top.
     void openPage(const stage::ClipPtr& page);

@@ -7,6 +7,9 @@
 #include "app/MainButton.h"
 #include "guide/GuideBtnGroupe.h"
 #include "guide/GuideHubMc.h"
+#include "guide/ListChrome.h"
+#include "guide/RecordStore.h"
+#include "map/AddressDsp.h"
 #include "stage/TextField.h"
 #include "support/FakeServices.h"
 
@@ -31,6 +34,25 @@ struct HubTest : ::testing::Test {
         }
     }
 };
+
+TEST_F(HubTest, TheMapSwitchKeepsThePageOpenAndTheAllShownMessageFollowsTheLanguage) {
+    a.root->listUse = true;
+    a.root->listCloseMc->show();
+    a.root->GuideHub->mappointFunc();
+    EXPECT_FALSE(a.root->GuideHub->visible());
+    EXPECT_FALSE(a.root->listCloseMc->visible());
+    EXPECT_TRUE(a.root->AddressDspMc->visible());
+    EXPECT_TRUE(a.root->listUse) << "the page stays open in the hidden hub";
+    a.root->GuideOn();
+    EXPECT_TRUE(a.root->listCloseMc->visible());
+    auto header = std::make_shared<guide::listHeader>([] { return app::Lang::None; });
+    for (const auto& [lang, text] : {std::pair{app::Lang::English, "It is displayed on the map"},
+                                     std::pair{app::Lang::None, "全施設が地図に表示されました。"}}) {
+        a.root->setLanguage(lang);
+        a.root->GuideHub->AllMarkDsp(*header);
+        EXPECT_EQ(header->listTopTB->htmlText(), QString::fromUtf8(text));
+    }
+}
 
 TEST_F(HubTest, RowsStandAtTheirComputedPlaces) {
     const auto& K = grid().K;
@@ -101,6 +123,47 @@ TEST_F(HubTest, ALanguageButtonRelabelsAtOnceAndStoresTheChoice) {
         << "the switch pack's text";
     EXPECT_EQ(grid().button(QStringLiteral("Books_view_btn")).BtnNameTb().htmlText(),
               QStringLiteral("書　店"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordStore, KeysAndClearing) {
+    EXPECT_EQ(guide::RecordStore::key('a', 10, 1), QStringLiteral("a1001"));
+    EXPECT_EQ(guide::RecordStore::key('a', 1, 12), QStringLiteral("a112"));
+    EXPECT_EQ(guide::RecordStore::key('a', 11, 12), QStringLiteral("a1112"));
+    EXPECT_EQ(guide::RecordStore::key('w', 13, 9), QStringLiteral("w1309"));
+    guide::RecordStore store;
+    store.a(22).name = QStringLiteral("bar");
+    store.h(12).name = QStringLiteral("sight");
+    store.h(5).markerX = 3;
+    store.clear();
+    EXPECT_TRUE(store.a(22).name.isEmpty());
+    EXPECT_EQ(store.h(5).markerX, 0);
+    EXPECT_EQ(store.h(12).name, QStringLiteral("sight")) << "entries 6 to 12 of kind h are not declared";
+}
+
+TEST(ListChrome, HeaderPromptByLanguageAndTitleField) {
+    const std::pair<app::Lang, const char*> prompts[] = {
+        {app::Lang::None, "全施設を地図上に表示します"},
+        {app::Lang::English, "I can map the entire facility"},
+        {app::Lang::SimplifiedChinese, "顯示我在地圖上的所有設施"},
+    };
+    for (const auto& [lang, text] : prompts)
+        EXPECT_EQ(guide::listHeader::prompt(lang), QString::fromUtf8(text));
+    stage::ManualClock clock;
+    stage::Stage st(clock);
+    auto header = std::make_shared<guide::listHeader>([] { return app::Lang::English; });
+    EXPECT_NEAR(header->height(), guide::listHeader::kHeight, 1)
+        << "its drawn height is known before its set-up";
+    auto bar = std::make_shared<guide::TitleBar>(guide::TitleBarKind::closeBtn2);
+    st.root().addChild(header);
+    st.root().addChild(bar);
+    st.runPendingSetUps();
+    EXPECT_EQ(header->listTopTB->htmlText(), QStringLiteral("I can map the entire facility"));
+    EXPECT_EQ(bar->GuideTameTb->pos(), QPointF(-209, -4));
+    EXPECT_EQ(bar->name, "closeBtn2");
 }
 
 }  // namespace
