@@ -2,6 +2,7 @@
 
 #include "art/IconBadge.h"
 #include "art/Type.h"
+#include "guide/HubButtons.h"
 #include "stage/Shape.h"
 #include "stage/TextField.h"
 
@@ -23,24 +24,24 @@ constexpr double kTitleHeight = 32;
 constexpr QPointF kTitleAt(-209, -4);
 constexpr double kTitleWidth = 420;
 
+// Each bar takes the colour of the hub section whose screens carry it.
 QColor barColour(TitleBarKind k) {
     switch (k) {
         case TitleBarKind::closeBtn1:
-            return art::kEvents;
+            return sectionColour(HubSection::Events);
         case TitleBarKind::closeBtn2:
-            return art::kEat;
+            return sectionColour(HubSection::Eat);
         case TitleBarKind::closeBtn3:
-            return art::kStay;
+            return sectionColour(HubSection::Stay);
         case TitleBarKind::closeBtn4:
-            return art::kPlay;
+            return sectionColour(HubSection::Play);
         case TitleBarKind::closeBtn6:
-            return art::kLiving;
         case TitleBarKind::closeBtn7:
-            return art::kLanguageSection;
+            return sectionColour(HubSection::Living);
         case TitleBarKind::CloseMc:
-            return art::kEnquiries;
+            break;
     }
-    return art::kEnquiries;
+    return sectionColour(HubSection::Enquiries);
 }
 
 const char* barName(TitleBarKind k) {

@@ -119,20 +119,7 @@ def number_blocks(blocks):
 
 
 def inner_of(poly):
-    x0, y0, x1, y1 = geom.bbox(poly)
-    best, bp = -1, geom.centroid(poly)
-    for step in (max(x1 - x0, y1 - y0) / 16.0,):
-        y = y0 + step / 2
-        while y < y1:
-            x = x0 + step / 2
-            while x < x1:
-                if geom.inside((x, y), poly):
-                    d = geom.dist_point_ring((x, y), poly)
-                    if d > best:
-                        best, bp = d, (x, y)
-                x += step
-            y += step
-    return bp
+    return geom.inner_point(poly, divisions=16, fallback_to_vertex=False)
 
 
 def build_districts(net, table):

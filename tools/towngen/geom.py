@@ -359,3 +359,35 @@ def clip_to_convex(subject, clip):
                 out.append(cur)
             prev, prev_in = cur, cur_in
     return out
+
+
+def inner_point(poly, divisions=14, fallback_to_vertex=True):
+    """A point well inside a polygon: the best of a sample grid by distance to the edges."""
+    x0, y0, x1, y1 = bbox(poly)
+    step = max((x1 - x0), (y1 - y0)) / divisions
+    best, bp = -1, centroid(poly)
+    y = y0 + step / 2
+    while y < y1:
+        x = x0 + step / 2
+        while x < x1:
+            if inside((x, y), poly):
+                d = dist_point_ring((x, y), poly)
+                if d > best:
+                    best, bp = d, (x, y)
+            x += step
+        y += step
+    if fallback_to_vertex and best < 0 and not inside(bp, poly):
+        bp = poly[0]
+    return bp
+
+
+def cut_s(pts, s0, s1):
+    """The stretch of a polyline between two arc lengths."""
+    out = [point_at(pts, s0)[0]]
+    s = 0.0
+    for i in range(len(pts) - 1):
+        s += dist(pts[i], pts[i + 1])
+        if s0 < s < s1:
+            out.append(pts[i + 1])
+    out.append(point_at(pts, s1)[0])
+    return out

@@ -64,14 +64,7 @@ def cut_between(pts, a, b):
             s += L
         return bs
     s0, s1 = sorted((proj(a), proj(b)))
-    out = [geom.point_at(pts, s0)[0]]
-    s = 0.0
-    for i in range(len(pts) - 1):
-        s += geom.dist(pts[i], pts[i + 1])
-        if s0 < s < s1:
-            out.append(pts[i + 1])
-    out.append(geom.point_at(pts, s1)[0])
-    return out
+    return geom.cut_s(pts, s0, s1)
 
 
 class Face:
@@ -88,22 +81,10 @@ class Face:
 
 def inner_point(poly, step=None):
     """A point well inside a polygon: the best of a sample grid by distance to the edges."""
+    if step is None:
+        return geom.inner_point(poly)
     x0, y0, x1, y1 = geom.bbox(poly)
-    step = step or max((x1 - x0), (y1 - y0)) / 14
-    best, bp = -1, geom.centroid(poly)
-    y = y0 + step / 2
-    while y < y1:
-        x = x0 + step / 2
-        while x < x1:
-            if geom.inside((x, y), poly):
-                d = geom.dist_point_ring((x, y), poly)
-                if d > best:
-                    best, bp = d, (x, y)
-            x += step
-        y += step
-    if best < 0 and not geom.inside(bp, poly):
-        bp = poly[0]
-    return bp
+    return geom.inner_point(poly, divisions=max((x1 - x0), (y1 - y0)) / step)
 
 
 class Network:

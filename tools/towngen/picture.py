@@ -122,10 +122,10 @@ def rail_features(pic, net):
     # A passing loop and two platforms at the station.
     s0 = station_s(rail)
     loop = geom.offset_polyline(rail, -16)
-    pic.lines["rail"].append(cut_s(loop, s0 - 230, s0 + 230))
+    pic.lines["rail"].append(geom.cut_s(loop, s0 - 230, s0 + 230))
     for off0, off1, half in ((7, 15, 150), (-25, -35, 130)):
-        side0 = cut_s(geom.offset_polyline(rail, off0), s0 - half, s0 + half)
-        side1 = cut_s(geom.offset_polyline(rail, off1), s0 - half, s0 + half)
+        side0 = geom.cut_s(geom.offset_polyline(rail, off0), s0 - half, s0 + half)
+        side1 = geom.cut_s(geom.offset_polyline(rail, off1), s0 - half, s0 + half)
         pic.polys["platform"].append(side0 + list(reversed(side1)))
 
 
@@ -142,13 +142,3 @@ def station_s(rail):
     return bs
 
 
-def cut_s(pts, s0, s1):
-    """The stretch of a polyline between two arc lengths."""
-    out = [geom.point_at(pts, s0)[0]]
-    s = 0.0
-    for i in range(len(pts) - 1):
-        s += geom.dist(pts[i], pts[i + 1])
-        if s0 < s < s1:
-            out.append(pts[i + 1])
-    out.append(geom.point_at(pts, s1)[0])
-    return out
