@@ -8,14 +8,23 @@
 namespace art {
 
 namespace {
-constexpr double kGlyphShare = 0.62;  // of the badge's diameter
 constexpr double kRescaleTolerance = 0.01;
+constexpr double kLetterShare = 0.5;
 }  // namespace
 
 IconBadge::IconBadge(const QString& ligature, double diameter, const QColor& background, const QColor& ink)
     : ligature_(ligature), diameter_(diameter), background_(background), ink_(ink) {
     setMouseEnabled(false);
     setMouseChildren(false);
+}
+
+std::shared_ptr<IconBadge> IconBadge::lettered(const QString& letters, double diameter,
+                                               const QColor& background, const QColor& ink) {
+    auto badge = std::make_shared<IconBadge>(letters, diameter, background, ink);
+    badge->family_.clear();
+    badge->glyphShare_ = kLetterShare;
+    badge->bold_ = true;
+    return badge;
 }
 
 QRectF IconBadge::selfBounds() const {
@@ -41,8 +50,10 @@ void IconBadge::paintSelf(QPainter& painter) const {
         p.setPen(Qt::NoPen);
         p.setBrush(background_);
         p.drawEllipse(QPointF(0, 0), diameter_ / 2, diameter_ / 2);
-        QFont font(QStringLiteral("Material Icons"));
-        font.setPixelSize(std::max(1, static_cast<int>(std::round(diameter_ * kGlyphShare * scale))));
+        QFont font;
+        if (!family_.isEmpty()) font.setFamily(family_);
+        font.setBold(bold_);
+        font.setPixelSize(std::max(1, static_cast<int>(std::round(diameter_ * glyphShare_ * scale))));
         p.resetTransform();
         p.translate(side / 2.0, side / 2.0);
         p.setFont(font);

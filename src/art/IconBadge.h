@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "stage/Clip.h"
 
@@ -15,6 +16,9 @@ class IconBadge : public stage::Clip {
 public:
     // Centred on its origin.
     IconBadge(const QString& ligature, double diameter, const QColor& background, const QColor& ink);
+    // A badge with a letter or mark of the text face instead of an icon, such as "#".
+    static std::shared_ptr<IconBadge> lettered(const QString& letters, double diameter,
+                                               const QColor& background, const QColor& ink);
     bool interactive() const override { return false; }
 
 protected:
@@ -27,6 +31,9 @@ private:
     double diameter_;
     QColor background_;
     QColor ink_;
+    QString family_ = QStringLiteral("Material Icons");
+    double glyphShare_ = 0.62;  // of the diameter
+    bool bold_ = false;
     mutable QImage cache_;
     mutable double cacheScale_ = 0;
 };

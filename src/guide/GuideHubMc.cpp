@@ -8,11 +8,14 @@
 #include "app/Links.h"
 #include "app/MainButton.h"
 #include "art/Palette.h"
+#include "guide/CardList.h"
+#include "guide/EntryCard.h"
 #include "guide/GuideBtnGroupe.h"
 #include "guide/ListChrome.h"
 #include "langPack/StartupPack.h"
 #include "map/AddressDsp.h"
 #include "map/MapLayers.h"
+#include "map/MapMarker.h"
 #include "map/ScaleBar.h"
 #include "stage/FlickScroller.h"
 #include "stage/Shape.h"
@@ -100,12 +103,88 @@ void GuideHubMc::mappointFunc() {
     root_.MainBtn03Use = false;
 }
 
-void GuideHubMc::AllMarkDsp(listHeader& header) {
-    // There is no Simplified Chinese message of its own: language 4 shows the Japanese one.
+void GuideHubMc::AllMarkDsp(CardList& dialog) {
     static const app::LangText kAllShown{"全施設が地図に表示されました。", "It is displayed on the map",
-                                         "所有的屬性顯示在地圖上", "全施設が地図に表示されました。",
-                                         std::nullopt};
-    header.listTopTB->setHtmlText(kAllShown.pick(root_.Language()));
+                                         "所有的屬性顯示在地圖上", "所有设施已显示在地图上。", std::nullopt};
+    if (auto* header = dialog.listTop()) header->listTopTB->setHtmlText(kAllShown.pick(root_.Language()));
+}
+
+void GuideHubMc::makelist(CardList& dialog, int n) {
+    EntryCard& card = dialog.list(n);
+    const EntryRecord& r = records.a(n);
+    card.Name->setHtmlText(r.name);
+    card.Comment->setHtmlText(r.description);
+    card.Address->setHtmlText(r.address);
+    card.TelNumber->setHtmlText(r.phone);
+    card.PhotoUrl = r.photo1;
+    card.PhotoUrl2 = r.photo2;
+    // The dial link is read at the press, so that a later writer's number is the one dialled.
+    card.bindings += card.TellPushBtn->pressed.connect([this, n](stage::PointerEvent&) {
+        root_.services().opener.open(QUrl(records.a(n).dialLink), stage::Window::Same);
+    });
+    bindMapButton(dialog, card, n, [this, n] {
+        const EntryRecord& e = records.a(n);
+        return MapJump{e.markerX, e.markerY, e.markerLabel, e.panX, e.panY};
+    });
+    bindShareButtons(card, r.name);
+}
+
+void GuideHubMc::makeHistorylist(CardList& dialog, int n) {
+    EntryCard& card = dialog.list(n);
+    const HistoryRecord& r = records.h(n);
+    card.Name->setHtmlText(r.name);
+    card.Comment->setHtmlText(r.description);
+    card.Address->setHtmlText(r.address);
+    card.photos.at(0)->PhotoUrl = r.photo1;
+    card.photos.at(1)->PhotoUrl = r.photo2;
+    card.photos.at(2)->PhotoUrl = r.photo3;
+    bindMapButton(dialog, card, n, [this, n] {
+        const HistoryRecord& h = records.h(n);
+        return MapJump{h.markerX, h.markerY, h.markerLabel, h.panX, h.panY};
+    });
+    bindShareButtons(card, r.name);
+}
+
+void GuideHubMc::winelist(CardList& dialog, int n) {
+    EntryCard& card = dialog.list(n);
+    const WineRecord& r = records.w(n);
+    card.Name->setHtmlText(r.name);
+    card.Comment->setHtmlText(r.comment);
+    card.Type->setHtmlText(r.type);
+    card.capacity1->setHtmlText(r.capacity1);
+    card.capacity2->setHtmlText(r.capacity2);
+    card.Price1->setHtmlText(r.price1);
+    card.Price2->setHtmlText(r.price2);
+    card.PhotoUrl = r.photo1;
+    card.PhotoUrl2 = r.photo2;
+    bindShareButtons(card, r.name);
+}
+
+void GuideHubMc::bindMapButton(CardList& dialog, EntryCard& card, int n, std::function<MapJump()> read) {
+    std::weak_ptr<stage::Clip> page = dialog.shared_from_this();
+    card.bindings +=
+        card.ShopMarkBtn->clicked.connect([this, page, n, read = std::move(read)](stage::PointerEvent&) {
+            auto held = page.lock();
+            if (!held) return;
+            auto marker = static_cast<CardList&>(*held).Point(n);
+            if (!marker) return;
+            const MapJump jump = read();
+            marker->setPos(jump.markerX, jump.markerY);
+            marker->setLabel(jump.label);
+            // Adding a marker that is already there moves it to the top.
+            root_.mapBox().addChild(marker);
+            mappointFunc();
+            root_.mapBox().setPos(jump.panX, jump.panY);
+        });
+}
+
+void GuideHubMc::bindShareButtons(EntryCard& card, const QString& entryName) {
+    const QUrl tweet = app::entryTweetAddress(root_.services().deployment, entryName);
+    const QUrl mail = app::entryMailAddress(entryName);
+    card.bindings += card.TweetMarkBtn->clicked.connect(
+        [this, tweet](stage::PointerEvent&) { root_.services().opener.open(tweet, stage::Window::New); });
+    card.bindings += card.MailMarkBtn->clicked.connect(
+        [this, mail](stage::PointerEvent&) { root_.services().opener.open(mail, stage::Window::Same); });
 }
 
 void GuideHubMc::openPage(const stage::ClipPtr& page) {

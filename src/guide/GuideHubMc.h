@@ -23,6 +23,8 @@ class AppRoot;
 namespace guide {
 
 class GuideBtnGroupe;
+class CardList;
+class EntryCard;
 
 class GuideHubMc : public stage::Clip {
 public:
@@ -46,11 +48,18 @@ public:
     // The records of the lists, which the categories' providers write and the list builders read.
     RecordStore records;
 
+    // The list builders: each fills card n of a list page from record n of its kind and binds its buttons.
+    // Texts and photo addresses are copied now, and so is the name that the tweet and mail send; the dial
+    // link and the map fields are read from the store at each press. A card is built once.
+    void makelist(CardList& dialog, int n);
+    void winelist(CardList& dialog, int n);
+    void makeHistorylist(CardList& dialog, int n);
+
     // The switch to the map that a card's map button makes: the map, its scale bar and the address line
     // shown; the hub, its Return, the hint strip and the pages' Returns hidden. The open page stays.
     void mappointFunc();
     // The all-shown message of the display language, written into a list's header.
-    void AllMarkDsp(class listHeader& header);
+    void AllMarkDsp(CardList& dialog);
 
     // Opens a page inside the hub: the pages' Return shown, the page at the hub's origin on top.
     void openPage(const stage::ClipPtr& page);
@@ -71,6 +80,17 @@ protected:
 
 private:
     void switchLanguage(app::Lang lang);
+    // Where a card's map button puts its marker and the map, read from the store at the press.
+    struct MapJump {
+        double markerX, markerY;
+        QString label;
+        double panX, panY;
+    };
+    // The card's map button: marker n of the page to the record's point with its label, the map shown
+    // and moved to the record's pan position.
+    void bindMapButton(CardList& dialog, EntryCard& card, int n, std::function<MapJump()> read);
+    // The tweet and mail buttons, which send the entry's name.
+    void bindShareButtons(EntryCard& card, const QString& entryName);
     void clickOf(const char* button, std::function<void()> action);
 
     app::AppRoot& root_;

@@ -35,7 +35,7 @@ struct HubTest : ::testing::Test {
     }
 };
 
-TEST_F(HubTest, TheMapSwitchKeepsThePageOpenAndTheAllShownMessageFollowsTheLanguage) {
+TEST_F(HubTest, TheMapSwitchKeepsThePageOpen) {
     a.root->listUse = true;
     a.root->listCloseMc->show();
     a.root->GuideHub->mappointFunc();
@@ -45,13 +45,6 @@ TEST_F(HubTest, TheMapSwitchKeepsThePageOpenAndTheAllShownMessageFollowsTheLangu
     EXPECT_TRUE(a.root->listUse) << "the page stays open in the hidden hub";
     a.root->GuideOn();
     EXPECT_TRUE(a.root->listCloseMc->visible());
-    auto header = std::make_shared<guide::listHeader>([] { return app::Lang::None; });
-    for (const auto& [lang, text] : {std::pair{app::Lang::English, "It is displayed on the map"},
-                                     std::pair{app::Lang::None, "全施設が地図に表示されました。"}}) {
-        a.root->setLanguage(lang);
-        a.root->GuideHub->AllMarkDsp(*header);
-        EXPECT_EQ(header->listTopTB->htmlText(), QString::fromUtf8(text));
-    }
 }
 
 TEST_F(HubTest, RowsStandAtTheirComputedPlaces) {

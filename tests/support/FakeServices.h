@@ -31,8 +31,30 @@ public:
         return r;
     }
     std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url) override {
-        images.push_back(url);
-        return std::make_shared<stage::ImageRequest>();
+        auto r = std::make_shared<stage::ImageRequest>();
+        images.push_back({url, r});
+        return r;
+    }
+    // Answers every pending request for an image whose address ends in `suffix` with `image`, or with a
+    // failure when `image` is null; returns how many were still wanted.
+    int replyImage(const QString& suffix, const QImage& image) {
+        int n = 0;
+        for (auto& p : images) {
+            if (!p.url.toString().endsWith(suffix)) continue;
+            if (auto r = p.request.lock()) {
+                ++n;
+                if (image.isNull())
+                    r->failed.emit();
+                else
+                    r->completed.emit(image);
+            }
+        }
+        return n;
+    }
+    QStringList imageAddresses() const {
+        QStringList out;
+        for (const auto& p : images) out << p.url.toString();
+        return out;
     }
     // Answers the first request for a path ending in `suffix`.
     bool reply(const QString& suffix, const QString& text) {
@@ -47,7 +69,11 @@ public:
         return false;
     }
     std::vector<Pending> texts;
-    std::vector<QUrl> images;
+    struct PendingImage {
+        QUrl url;
+        std::weak_ptr<stage::ImageRequest> request;
+    };
+    std::vector<PendingImage> images;
 };
 
 class Store final : public stage::KeyValueStore {
