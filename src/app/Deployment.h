@@ -15,9 +15,12 @@ struct Deployment {
     // The hosts of the app store and of the short-message service that the app's links point to.
     QString storeHost;
     QString tweetHost;
-    // The town's events blog and its social page.
+    // The town's events blog.
     QUrl eventBlog;
-    QUrl socialPage;
+    // The maker's page on a social network: the network's host, the page's name and its number.
+    QString socialHost;
+    QString socialPageName;
+    QString socialPageNumber;
     // Where mail to the app's maker goes.
     QString makerMail;
     // The origin of the map's grid, in degrees, north and east positive.

@@ -44,12 +44,10 @@ constexpr double kRuleEnd = 470;
 const QColor kShadow(0, 0, 0, 28);
 constexpr double kLoupeDiameter = 48;
 
-// A text field's place: where the set-up puts it, how big it is drawn, and the size the set-up gives it
-// where that differs.
+// A text field's place and box, as drawn and as the set-up puts it.
 struct FieldRow {
     QPointF at;
-    QSizeF drawn;
-    std::optional<QSizeF> setUpSize = std::nullopt;
+    QSizeF size;
 };
 
 enum class FieldRole { Name, Comment, Detail, Phone, Price };
@@ -71,7 +69,7 @@ struct CardRow {
 const CardRow& rowOf(CardKind k) {
     static const CardRow rows[] = {
         {.name = "GuideInfoMc",
-         .height = 412,
+         .height = 460,
          .ruleFrom = {154, 318},
          .bigScale = 1.6,
          .loadsOwnPhotos = true,
@@ -80,14 +78,14 @@ const CardRow& rowOf(CardKind k) {
          .frames = {{6, 4}, {6, 166}},
          .Name = FieldRow{{146, 6}, {324, 34}},
          .Comment = FieldRow{{146, 44}, {324, 272}},
-         .Address = FieldRow{{154, 326}, {316, 26}, QSizeF(320, 128)},
-         .TelNumber = FieldRow{{154, 354}, {316, 30}, QSizeF(310, 30)},
+         .Address = FieldRow{{154, 326}, {320, 128}},
+         .TelNumber = FieldRow{{154, 354}, {310, 30}},
          .ShopMarkBtn = QPointF(112, 274),
          .TellPushBtn = QPointF(39, 274),
          .TweetMarkBtn = QPointF(39, 350),
          .MailMarkBtn = QPointF(112, 350)},
         {.name = "GuideInfo2Mc",
-         .height = 392,
+         .height = 456,
          .ruleFrom = {146, 316},
          .bigScale = 1.4,
          .loadsOwnPhotos = false,
@@ -96,8 +94,8 @@ const CardRow& rowOf(CardKind k) {
          .frames = {{4, 4}},
          .Name = FieldRow{{146, 8}, {324, 32}},
          .Comment = FieldRow{{146, 42}, {324, 272}},
-         .Address = FieldRow{{146, 323}, {324, 26}, QSizeF(320, 128)},
-         .TelNumber = FieldRow{{146, 352}, {324, 30}, QSizeF(320, 30)},
+         .Address = FieldRow{{146, 323}, {320, 128}},
+         .TelNumber = FieldRow{{146, 352}, {320, 30}},
          .TellPushBtn = QPointF(55, 334),
          .WebPushBtn = QPointF(55, 254)},
         {.name = "GuideInfo3Mc",
@@ -110,11 +108,11 @@ const CardRow& rowOf(CardKind k) {
          .frames = {{4, 4}, {4, 164}, {4, 324}},
          .Name = FieldRow{{146, 8}, {324, 32}},
          .Comment = FieldRow{{146, 44}, {324, 268}},
-         .Address = FieldRow{{146, 321}, {324, 50}, QSizeF(320, 128)},
+         .Address = FieldRow{{146, 321}, {320, 128}},
          .ShopMarkBtn = QPointF(52, 376),
          .TellPushBtn = QPointF(52, 454)},
         {.name = "GuideInfo4Mc",
-         .height = 520,
+         .height = 594,
          .ruleFrom = {146, 452},
          .bigScale = 1.6,
          .loadsOwnPhotos = false,
@@ -123,7 +121,7 @@ const CardRow& rowOf(CardKind k) {
          .frames = {{4, 4}, {4, 164}, {4, 324}},
          .Name = FieldRow{{146, 8}, {324, 32}},
          .Comment = FieldRow{{146, 44}, {324, 404}},
-         .Address = FieldRow{{146, 460}, {324, 50}, QSizeF(320, 128)},
+         .Address = FieldRow{{146, 460}, {320, 128}},
          .ShopMarkBtn = QPointF(108, 410),
          .TweetMarkBtn = QPointF(37, 475),
          .MailMarkBtn = QPointF(108, 475)},
@@ -175,7 +173,7 @@ std::shared_ptr<stage::TextField> makeField(const char* name, const std::optiona
     field->setWordWrap(severalLines);
     field->setShrinkToFit(true);
     if (!severalLines) field->setVerticalAlign(stage::VerticalAlign::Middle);
-    field->setFieldSize(row->drawn.width(), row->drawn.height());
+    field->setFieldSize(row->size.width(), row->size.height());
     field->setPos(row->at);
     card.addChild(field);
     return field;
@@ -200,7 +198,7 @@ std::shared_ptr<art::IconBadge> icon(const char* ligature, const QColor& colour)
 void placeField(stage::TextField* field, const std::optional<FieldRow>& row) {
     if (!field || !row) return;
     field->setPos(row->at);
-    if (row->setUpSize) field->setFieldSize(row->setUpSize->width(), row->setUpSize->height());
+    field->setFieldSize(row->size.width(), row->size.height());
 }
 
 }  // namespace
@@ -214,12 +212,15 @@ zoomIcon::zoomIcon()
 
 PhotoFrame::PhotoFrame(PhotoPlace place, bool loadsItself, stage::WebClient& web)
     : place_(place), loadsItself_(loadsItself), web_(web) {
-    name = loadsItself ? rowOf(place).slotName : "PhotoLoader";
     LoadMcX = 0;
     LoadMcY = rowOf(place).loadMcY;
 }
 
 PhotoFrame::~PhotoFrame() = default;
+
+const char* PhotoFrame::slotClass() const {
+    return loadsItself_ ? rowOf(place_).slotName : nullptr;
+}
 
 QRectF PhotoFrame::area() const {
     return QRectF(0, -LoadMcY, kAreaWidth, kAreaHeight);
@@ -255,7 +256,8 @@ void PhotoFrame::startLoad(const QString& address) {
     // A frame without an address keeps its mark, as a photo that never comes does.
     if (address.isEmpty()) return;
     arrival_ = photoLoader->completed.connect([this] { doComplete(); });
-    photoLoader->load(web_, QUrl(address));
+    // A photo that does not come is an ordinary sight on a card, not worth a line in the trace.
+    photoLoader->load(web_, QUrl(address), stage::LoadTrace::Silent);
 }
 
 void PhotoFrame::doComplete() {
@@ -300,6 +302,11 @@ EntryCard::EntryCard(CardKind kind, stage::WebClient& web) : kind_(kind) {
     // The photos lie above the texts and buttons, so that a large one covers what it overlaps.
     for (std::size_t i = 0; i < row.frames.size(); ++i) {
         auto frame = std::make_shared<PhotoFrame>(static_cast<PhotoPlace>(i), !row.loadsOwnPhotos, web);
+        // PhotoLoader and PhotoLoader2 on the two-photo cards, PhotoLoader1 to 3 on the three-photo ones.
+        const bool threePhotos = row.frames.size() == 3;
+        frame->name = threePhotos ? "PhotoLoader" + std::to_string(i + 1)
+                      : i == 0    ? "PhotoLoader"
+                                  : "PhotoLoader2";
         frame->setPos(row.frames[i]);
         frame->setScale(kSmallScale);
         addChild(frame);

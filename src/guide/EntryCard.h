@@ -51,6 +51,8 @@ public:
     ~PhotoFrame() override;
 
     PhotoPlace place() const { return place_; }
+    // The photo slot's class for a slot (PhotoLoader31Mc_524 and its kin); null for a plain frame.
+    const char* slotClass() const;
     // The slot's address, set before its set-up; a plain frame's address stands on its card.
     QString PhotoUrl;
     std::shared_ptr<art::LoadingMark> loadingMarkObj;

@@ -37,13 +37,12 @@ std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph) {
 
 }  // namespace
 
-HubButton::HubButton(const QString& face, const QString& ligature, const QColor& colour, bool iconClip)
+HubButton::HubButton(const QString& face, const QString& ligature, bool glyph, const QColor& colour,
+                     bool iconClip)
     : face_(face) {
     auto tile = stage::Shape::rect(QRectF(-kSide / 2, -kSide / 2, kSide, kSide), colour, art::kRadius);
     addChild(tile);
-    const bool glyph = ligature.size() <= 2 && ligature.front().unicode() > 0x7F;
-    const bool latinGlyph = ligature == QStringLiteral("A");
-    auto icon = iconField(ligature, glyph || latinGlyph);
+    auto icon = iconField(ligature, glyph);
     if (iconClip) {
         BottanLogo = std::make_shared<stage::Clip>();
         BottanLogo->name = "BottanLogo";
@@ -91,7 +90,7 @@ GuideBtnGroupe::GuideBtnGroupe() {
     }
     for (const HubButtonRow& row : hubButtonRows()) {
         auto b = std::make_shared<HubButton>(QString::fromLatin1(row.face), QString::fromUtf8(row.icon),
-                                             sectionColour(row.section), row.iconClip);
+                                             row.glyph, sectionColour(row.section), row.iconClip);
         b->name = row.name;
         buttons[QString::fromLatin1(row.name)] = b;
         addChild(b);

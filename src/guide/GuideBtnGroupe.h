@@ -25,7 +25,8 @@ class HubButton : public stage::Clip {
 public:
     static constexpr double kSide = 104;
 
-    HubButton(const QString& face, const QString& ligature, const QColor& colour, bool iconClip);
+    // `glyph`: the icon is a letter of the text face rather than a Material Icons ligature.
+    HubButton(const QString& face, const QString& ligature, bool glyph, const QColor& colour, bool iconClip);
     const QString& face() const { return face_; }
     stage::TextField& BtnNameTb() const { return *caption_; }
     std::shared_ptr<stage::Clip> BottanLogo;  // absent on the faces drawn with the caption only

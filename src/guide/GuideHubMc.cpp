@@ -69,7 +69,7 @@ void GuideHubMc::setUp() {
     for (const auto& [buttonName, button] : GuideBtnGroup->buttons) {
         connections_ += button->clicked.connect([this, key = buttonName](stage::PointerEvent&) {
             auto it = pages.find(key);
-            if (it != pages.end() && it->second) openPage(it->second());
+            if (it != pages.end() && it->second) openPage(it->second);
         });
     }
     stage::FlickScroller::Settings s;
@@ -187,9 +187,10 @@ void GuideHubMc::bindShareButtons(EntryCard& card, const QString& entryName) {
         [this, mail](stage::PointerEvent&) { root_.services().opener.open(mail, stage::Window::Same); });
 }
 
-void GuideHubMc::openPage(const stage::ClipPtr& page) {
-    if (!page) return;
+void GuideHubMc::openPage(const PageFactory& make) {
     root_.listCloseMc->show();
+    auto page = make();
+    if (!page) return;
     page->setPos(CenterX, CenterX);
     addChild(page);
     root_.listUse = true;
@@ -209,7 +210,10 @@ void GuideHubMc::onEventWebGuide() {
 }
 
 void GuideHubMc::onFacebookLink() {
-    root_.services().opener.open(root_.services().deployment.socialPage, stage::Window::Same);
+    const app::Deployment& d = root_.services().deployment;
+    const QByteArray address = "https://" + d.socialHost.toUtf8() + "/pages/" +
+                               QUrl::toPercentEncoding(d.socialPageName) + "/" + d.socialPageNumber.toUtf8();
+    root_.services().opener.open(QUrl::fromEncoded(address, QUrl::StrictMode), stage::Window::Same);
 }
 
 void GuideHubMc::onMailTo() {

@@ -61,8 +61,9 @@ public:
     // The all-shown message of the display language, written into a list's header.
     void AllMarkDsp(CardList& dialog);
 
-    // Opens a page inside the hub: the pages' Return shown, the page at the hub's origin on top.
-    void openPage(const stage::ClipPtr& page);
+    // Opens a page inside the hub: the pages' Return shown, then the page made and put at the hub's
+    // origin on top.
+    void openPage(const PageFactory& make);
     // The language buttons.
     void onJapanese() { switchLanguage(app::Lang::Japanese); }
     void onEnglish() { switchLanguage(app::Lang::English); }

@@ -76,6 +76,19 @@ Problem readHost(const QString& text, QString& into) {
     return std::nullopt;
 }
 
+Problem readText(const QString& text, QString& into) {
+    if (text.isEmpty()) return QStringLiteral("empty");
+    into = text;
+    return std::nullopt;
+}
+
+Problem readDigits(const QString& text, QString& into) {
+    if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); }))
+        return QStringLiteral("not a number of digits 0 to 9");
+    into = text;
+    return std::nullopt;
+}
+
 Problem readMail(const QString& text, QString& into) {
     qsizetype at = text.indexOf(u'@');
     bool oneAt = at > 0 && at == text.lastIndexOf(u'@') && at < text.size() - 1;
@@ -111,8 +124,12 @@ constexpr std::array kKeys = {
         [](const QString& t, app::Deployment& d) { return readHost(t, d.tweetHost); }},
     Key{QLatin1String("eventBlog"),
         [](const QString& t, app::Deployment& d) { return readWebPage(t, d.eventBlog); }},
-    Key{QLatin1String("socialPage"),
-        [](const QString& t, app::Deployment& d) { return readWebPage(t, d.socialPage); }},
+    Key{QLatin1String("socialHost"),
+        [](const QString& t, app::Deployment& d) { return readHost(t, d.socialHost); }},
+    Key{QLatin1String("socialPageName"),
+        [](const QString& t, app::Deployment& d) { return readText(t, d.socialPageName); }},
+    Key{QLatin1String("socialPageNumber"),
+        [](const QString& t, app::Deployment& d) { return readDigits(t, d.socialPageNumber); }},
     Key{QLatin1String("makerMail"),
         [](const QString& t, app::Deployment& d) { return readMail(t, d.makerMail); }},
     Key{QLatin1String("gridOriginLatitude"),

@@ -57,10 +57,12 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { end(); }
 
-    void start(QNetworkAccessManager& network, const QUrl& url, std::weak_ptr<void> owner) {
+    void start(QNetworkAccessManager& network, const QUrl& url, std::weak_ptr<void> owner,
+               stage::LoadTrace trace = stage::LoadTrace::Traced) {
         owner_ = std::move(owner);
         url_ = url;
-        qCDebug(stage::trace) << "web: GET" << url.toString();
+        traced_ = trace == stage::LoadTrace::Traced;
+        if (traced_) qCDebug(stage::trace) << "web: GET" << url.toString();
         // Queued ahead of anything the reply posts, so "opened" comes first even for a local file.
         QMetaObject::invokeMethod(
             &context_, [this] { onStarted(); }, Qt::QueuedConnection);
@@ -125,7 +127,7 @@ private:
         }
         if (!take() || !stillWanted(held)) return;
         end();
-        qCDebug(stage::trace) << "web: got" << bytes_.size() << "bytes from" << url_.toString();
+        if (traced_) qCDebug(stage::trace) << "web: got" << bytes_.size() << "bytes from" << url_.toString();
         if (reports_.done) reports_.done(bytes_);
     }
 
@@ -151,7 +153,7 @@ private:
 
     void fail(const QString& message, Failure failure = Failure::Io) {
         end();
-        qCDebug(stage::trace) << "web: failed:" << message;
+        if (traced_) qCDebug(stage::trace) << "web: failed:" << message;
         if (reports_.failed) reports_.failed(failure, message);
     }
 
@@ -174,6 +176,7 @@ private:
     QByteArray bytes_;
     qint64 total_ = 0;
     bool opened_ = false;
+    bool traced_ = true;
     bool ended_ = false;
 };
 
@@ -214,7 +217,7 @@ bool jpegRunsToItsEnd(const QByteArray& bytes) {
 }
 
 // Runs on a worker thread. A null picture means the data was refused or could not be decoded.
-QImage decodeImage(QByteArray bytes) {
+QImage decodeImage(QByteArray bytes, bool traced) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -222,16 +225,16 @@ QImage decodeImage(QByteArray bytes) {
     QSize size = reader.size();
     if (!size.isValid() || size.width() > QtWebClient::kLargestImageSide ||
         size.height() > QtWebClient::kLargestImageSide) {
-        qCDebug(stage::trace) << "web: refusing a picture of size" << size;
+        if (traced) qCDebug(stage::trace) << "web: refusing a picture of size" << size;
         return {};
     }
     if (reader.format() == "jpeg" && !jpegRunsToItsEnd(bytes)) {
-        qCDebug(stage::trace) << "web: refusing a cut-off JPEG";
+        if (traced) qCDebug(stage::trace) << "web: refusing a cut-off JPEG";
         return {};
     }
     QImage image;
     if (!reader.read(&image)) {
-        qCDebug(stage::trace) << "web: cannot decode a picture:" << reader.errorString();
+        if (traced) qCDebug(stage::trace) << "web: cannot decode a picture:" << reader.errorString();
         return {};
     }
     return image;
@@ -246,12 +249,13 @@ public:
                         .progress = {},
                         .done =
                             [this](const QByteArray& bytes) {
-                                decoding_.setFuture(QtConcurrent::run(decodeImage, bytes));
+                                decoding_.setFuture(QtConcurrent::run(decodeImage, bytes, traced_));
                             },
                         .failed = [this](Failure, const QString&) { failed.emit(); },
                     }) {}
 
-    void start(QNetworkAccessManager& network, const QUrl& url) {
+    void start(QNetworkAccessManager& network, const QUrl& url, stage::LoadTrace trace) {
+        traced_ = trace == stage::LoadTrace::Traced;
         // The watcher hands the picture back on this thread. Dropping the request destroys the watcher,
         // so a decode still running then finishes unheard.
         std::weak_ptr<QtImageRequest> self = weak_from_this();
@@ -264,10 +268,11 @@ public:
             else
                 completed.emit(image);
         });
-        transfer_.start(network, url, self);
+        transfer_.start(network, url, self, trace);
     }
 
 private:
+    bool traced_ = true;
     QFutureWatcher<QImage> decoding_;
     Transfer transfer_;
 };
@@ -290,9 +295,9 @@ std::shared_ptr<stage::TextRequest> QtWebClient::getText(const QUrl& url) {
     return request;
 }
 
-std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url) {
+std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, stage::LoadTrace trace) {
     auto request = std::make_shared<QtImageRequest>();
-    request->start(*network_, url);
+    request->start(*network_, url, trace);
     return request;
 }
 

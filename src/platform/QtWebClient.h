@@ -19,7 +19,7 @@ public:
     ~QtWebClient() override;
 
     std::shared_ptr<stage::TextRequest> getText(const QUrl& url) override;
-    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url) override;
+    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url, stage::LoadTrace trace) override;
 
     // The limits, for callers and tests that want to know where they lie.
     static constexpr qint64 kLargestText = 1 << 20;        // bytes

@@ -19,10 +19,10 @@ ImageLoader::ImageLoader() {
 
 ImageLoader::~ImageLoader() = default;
 
-void ImageLoader::load(WebClient& web, const QUrl& address) {
+void ImageLoader::load(WebClient& web, const QUrl& address, LoadTrace trace) {
     connections_.clear();
     const QUrl url = address.scheme().isEmpty() ? QUrl(QStringLiteral("qrc:/")).resolved(address) : address;
-    request_ = web.loadImage(url);
+    request_ = web.loadImage(url, trace);
     connections_ += request_->completed.connect([this](const QImage& image) { arrived(image); });
     connections_ += request_->failed.connect([this] {
         request_.reset();

@@ -12,11 +12,9 @@
 
 #include "stage/Clip.h"
 #include "stage/Signal.h"
+#include "stage/services/WebClient.h"
 
 namespace stage {
-
-class WebClient;
-class ImageRequest;
 
 class ImageLoader : public Clip {
 public:
@@ -25,7 +23,7 @@ public:
     bool interactive() const override { return false; }
 
     // Starts the load. An address without a scheme names a picture packaged with the app.
-    void load(WebClient& web, const QUrl& address);
+    void load(WebClient& web, const QUrl& address, LoadTrace trace);
     // Draws the picture stretched to this size, whatever its own size and aspect.
     void setDisplaySize(QSizeF size);
 

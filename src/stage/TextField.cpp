@@ -308,7 +308,16 @@ void TextField::setText(const QString& plain) {
 }
 
 void TextField::setHtmlText(const QString& html) {
-    if (html == html_) return;
+    if (html == html_) {
+        // The same text written again for another language takes that language's shapes.
+        const bool otherShapes =
+            !shapes_ && capturedShapes_ && stage() && *capturedShapes_ != stage()->defaultHanShapes();
+        if (otherShapes) {
+            capturedShapes_.reset();
+            changed();
+        }
+        return;
+    }
     html_ = html;
     content_ = readShortHtml(html_);
     capturedShapes_.reset();

@@ -106,6 +106,22 @@ TEST_F(EntryCardTest, PhotosLieInTheirColumnSmallAndCoverTheirBandLarge) {
     }
 }
 
+TEST_F(EntryCardTest, ASetUpKeepsTheOutlineThatTheListsSpaceCardsBy) {
+    auto check = [&](auto card) {
+        SCOPED_TRACE(card->name);
+        const QRectF drawn = card->bounds(card.get());
+        stage.root().addChild(card);
+        stage.runPendingSetUps();
+        EXPECT_EQ(card->bounds(card.get()), drawn);
+        stage.root().removeChild(*card);
+    };
+    check(std::make_shared<guide::GuideInfoMc>(web));
+    check(std::make_shared<guide::GuideInfo2Mc>(web));
+    check(std::make_shared<guide::GuideInfo3Mc>(web));
+    check(std::make_shared<guide::GuideInfo4Mc>(web));
+    check(std::make_shared<guide::GuideInfo5Mc>(web));
+}
+
 TEST_F(EntryCardTest, APressGrowsThenShrinksAndAPressDuringAZoomTurnsItBack) {
     auto card = place<guide::GuideInfoMc>();
     web.replyImage(QStringLiteral("p1.jpg"), QImage(600, 480, QImage::Format_RGB32));
@@ -209,7 +225,8 @@ TEST_F(EntryCardTest, AnArrivingPhotoIsStretchedOverItsAreaAndAFailureKeepsItsMa
 TEST_F(EntryCardTest, TheThirdSlotShowsItsLoaderAtOnceAndAnEmptyAddressWaitsForNothing) {
     auto sight = place<guide::GuideInfo4Mc>();
     auto& third = sight->PhotoLoader3();
-    EXPECT_EQ(third.name, "PhotoLoader33Mc_547");
+    EXPECT_EQ(third.name, "PhotoLoader3");
+    EXPECT_STREQ(third.slotClass(), "PhotoLoader33Mc_547");
     EXPECT_TRUE(third.holds(*third.photoLoader)) << "above the mark from the start";
     EXPECT_EQ(third.LoadMcY, 200);
     web.replyImage(QStringLiteral("p3.jpg"), QImage(10, 10, QImage::Format_RGB32));

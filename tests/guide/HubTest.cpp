@@ -82,6 +82,11 @@ TEST_F(HubTest, OutsideLinksOpenTheirAddresses) {
     };
     const Case cases[] = {
         {&guide::GuideHubMc::onEventWebGuide, "https://events.hiyahara.example/", stage::Window::Same},
+        {&guide::GuideHubMc::onFacebookLink,
+         "https://social.hiyahara.example/pages/"
+         "%E3%82%BC%E3%83%AB%E3%82%AF%EF%BC%92%20%E7%81%AF%E8%B0%B7%E5%8E%9F/"
+         "100000000000201",
+         stage::Window::Same},
         {&guide::GuideHubMc::onMailTo,
          "mailto:maker@zelk2.example?subject=%E3%82%BC%E3%83%AB%E3%82%AF%EF%BC%92%E3%81%AB%E3%81%A4%E3%81%84%"
          "E3%81%A6",

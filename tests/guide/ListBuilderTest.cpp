@@ -32,7 +32,7 @@ struct ListBuilderTest : ::testing::Test {
         auto page = std::make_shared<fakes::TestList<Card>>(a.web, count);
         for (int n = 1; n <= count; ++n) (hub().*build)(*page, n);
         page->addCards();
-        hub().openPage(page);
+        hub().openPage([page] { return page; });
         a.stage.runPendingSetUps();
         return page;
     }

@@ -29,7 +29,9 @@ TEST(DeploymentTest, BuiltInSettings) {
     EXPECT_EQ(d.storeHost, "play.google.com");
     EXPECT_EQ(d.tweetHost, "twitter.com");
     EXPECT_EQ(d.eventBlog, QUrl("https://events.hiyahara.example/"));
-    EXPECT_EQ(d.socialPage, QUrl("https://social.hiyahara.example/zelk2"));
+    EXPECT_EQ(d.socialHost, "social.hiyahara.example");
+    EXPECT_EQ(d.socialPageName, QString::fromUtf8("ゼルク２ 灯谷原"));
+    EXPECT_EQ(d.socialPageNumber, "100000000000201");
     EXPECT_EQ(d.makerMail, "maker@zelk2.example");
     EXPECT_DOUBLE_EQ(d.gridOriginLatitude, 43.00);
     EXPECT_DOUBLE_EQ(d.gridOriginLongitude, 145.00);
@@ -65,7 +67,7 @@ TEST(DeploymentTest, BadConfigFilesNameWhatIsWrong) {
         {"webSpace = ftp://files.example/\n", {"webSpace", "'ftp://files.example/'"}},
         {"webSpace = /no/such/folder\n", {"webSpace", "'/no/such/folder'"}},
         {"eventBlog = not a url\n", {"eventBlog", "'not a url'"}},
-        {"socialPage = mailto:someone@example.com\n", {"socialPage"}},
+        {"socialPageNumber = 12ab\n", {"socialPageNumber", "'12ab'"}},
         {"storeHost = \n", {"storeHost"}},
         {"makerMail = nobody\n", {"makerMail", "'nobody'"}},
         {"gridOriginLatitude = north\n", {"gridOriginLatitude", "'north'", "not a number"}},

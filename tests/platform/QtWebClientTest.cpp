@@ -2,6 +2,8 @@
 // and against local files.
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -268,7 +270,7 @@ TEST_F(WebClientTest, DroppedRequestIsAbortedAndSilent) {
     int heardAfterDrop = 0;
     {
         auto text = client.getText(server.url("/never"));
-        auto image = client.loadImage(server.url("/never-either"));
+        auto image = client.loadImage(server.url("/never-either"), stage::LoadTrace::Traced);
         TextLog textLog(*text);
         ImageLog imageLog(*image);
         // Until the requests are on the wire, the client may keep an idle connection open for the next one.
@@ -303,7 +305,7 @@ TEST_F(WebClientTest, HandlerMayDropItsOwnRequest) {
     EXPECT_FALSE(ended);
 
     server.serve("/tiny.png", httpReply(200, "OK", picture(2, 2, "PNG")));
-    auto image = client.loadImage(server.url("/tiny.png"));
+    auto image = client.loadImage(server.url("/tiny.png"), stage::LoadTrace::Traced);
     auto onImage = image->completed.connect([&](const QImage&) { image.reset(); });
     EXPECT_TRUE(waitUntil([&] { return !image; }));
 }
@@ -347,7 +349,7 @@ TEST_F(WebClientTest, ImagesDecodeWithinTheLimits) {
     server.serve("/missing.png", httpReply(404, "Not Found", goodPng));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto request = client.loadImage(server.url(c.path));
+        auto request = client.loadImage(server.url(c.path), stage::LoadTrace::Traced);
         ImageLog log(*request);
         ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
         EXPECT_EQ(log.completed + log.failed, 1);
@@ -358,10 +360,24 @@ TEST_F(WebClientTest, ImagesDecodeWithinTheLimits) {
             EXPECT_EQ(log.failed, 1);
         }
     }
-    auto missing = client.loadImage(server.url("/missing.png"));
-    ImageLog missingLog(*missing);
-    ASSERT_TRUE(waitUntil([&] { return missingLog.ended(); }));
-    EXPECT_EQ(missingLog.failed, 1);
+    // A missing picture fails; loaded silently, it leaves nothing in the debug trace.
+    QLoggingCategory::setFilterRules(QStringLiteral("zelk2.trace.debug=true"));
+    static QStringList traced;
+    traced.clear();
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QByteArrayView(context.category) == "zelk2.trace") traced << message;
+        });
+    for (const auto trace : {stage::LoadTrace::Silent, stage::LoadTrace::Traced}) {
+        traced.clear();
+        auto missing = client.loadImage(server.url("/missing.png"), trace);
+        ImageLog missingLog(*missing);
+        ASSERT_TRUE(waitUntil([&] { return missingLog.ended(); }));
+        EXPECT_EQ(missingLog.failed, 1);
+        EXPECT_EQ(traced.isEmpty(), trace == stage::LoadTrace::Silent) << traced.join(u'\n').toStdString();
+    }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
@@ -375,7 +391,7 @@ TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
 
     QThreadPool& workers = *QThreadPool::globalInstance();
     workers.waitForDone();
-    auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()));
+    auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()), stage::LoadTrace::Traced);
     ImageLog log(*request);
     ASSERT_TRUE(waitUntil([&] { return workers.activeThreadCount() > 0 || log.ended(); }));
     ASSERT_FALSE(log.ended()) << "the decode ended before the test could drop it";

@@ -212,6 +212,11 @@ TEST_F(TextFieldTest, FaceFollowsTheHanShapes) {
     field->setText(u"直骨海。"_s);
     paintAlone(stage.root());
     EXPECT_EQ(TextFieldProbe::family(*field), u"Noto Sans CJK SC"_s);
+    // Writing the same text again in another language is a change of language all the same.
+    stage.setDefaultHanShapes(HanShapes::Japanese);
+    field->setText(u"直骨海。"_s);
+    paintAlone(stage.root());
+    EXPECT_EQ(TextFieldProbe::family(*field), u"Noto Sans CJK JP"_s);
 
     // A face set in the format is passed through.
     TextFormat icons;

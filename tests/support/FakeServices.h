@@ -30,7 +30,7 @@ public:
         texts.push_back({url, r});
         return r;
     }
-    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url) override {
+    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url, stage::LoadTrace) override {
         auto r = std::make_shared<stage::ImageRequest>();
         images.push_back({url, r});
         return r;
@@ -137,7 +137,9 @@ struct App {
         d.storeHost = QStringLiteral("play.google.com");
         d.tweetHost = QStringLiteral("twitter.com");
         d.eventBlog = QUrl(QStringLiteral("https://events.hiyahara.example/"));
-        d.socialPage = QUrl(QStringLiteral("https://social.hiyahara.example/zelk2"));
+        d.socialHost = QStringLiteral("social.hiyahara.example");
+        d.socialPageName = QStringLiteral("ゼルク２ 灯谷原");
+        d.socialPageNumber = QStringLiteral("100000000000201");
         d.makerMail = QStringLiteral("maker@zelk2.example");
         d.gridOriginLatitude = 43.0;
         d.gridOriginLongitude = 145.0;

@@ -29,6 +29,10 @@ public:
     Signal<> failed;
 };
 
+// Whether the debug trace tells of a load and its failure. Pictures whose failure is a normal state of
+// the screen, such as an entry's photo that keeps its loading mark, are loaded without a word.
+enum class LoadTrace { Traced, Silent };
+
 class WebClient {
 public:
     virtual ~WebClient() = default;
@@ -36,7 +40,7 @@ public:
     virtual std::shared_ptr<TextRequest> getText(const QUrl& url) = 0;
     // Fetches and decodes an image off the main thread. An image larger than the decoder's limit, or
     // data that is not an image, fails.
-    virtual std::shared_ptr<ImageRequest> loadImage(const QUrl& url) = 0;
+    virtual std::shared_ptr<ImageRequest> loadImage(const QUrl& url, LoadTrace trace) = 0;
 };
 
 }  // namespace stage
