@@ -1,5 +1,7 @@
 #include "app/AppRoot.h"
 
+#include "directory/Directory.h"
+
 #include <cmath>
 
 #include "app/DescriptionMc.h"
@@ -61,6 +63,15 @@ AppRoot::AppRoot(Services services, std::shared_ptr<const map::TownData> town)
 }
 
 AppRoot::~AppRoot() = default;
+
+std::shared_ptr<const directory::Directory> AppRoot::directoryData() {
+    if (!directory_) directory_ = directory::Directory::load(QStringLiteral(":/directory"));
+    return directory_;
+}
+
+QUrl AppRoot::imageBase() const {
+    return services_.webAddress(QStringLiteral("/vrel_alpha/zelk/img/"));
+}
 
 void AppRoot::setLanguage(Lang l) {
     language_ = l;

@@ -43,6 +43,10 @@ namespace guide {
 class GuideHubMc;
 }
 
+namespace directory {
+class Directory;
+}
+
 namespace langPack {
 class CaptionPack;
 class StartupPack;
@@ -56,6 +60,10 @@ public:
     ~AppRoot() override;
 
     const Services& services() const { return services_; }
+    // The directory's data, read from the program's built-in files at the first use.
+    std::shared_ptr<const directory::Directory> directoryData();
+    // The address of the directory's photos on the web space, to which each photo's file name is added.
+    QUrl imageBase() const;
 
     // --- Display language -------------------------------------------------------------------------
     Lang Language() const { return language_; }
@@ -148,6 +156,7 @@ private:
 
     Services services_;
     std::shared_ptr<const map::TownData> town_;
+    std::shared_ptr<const directory::Directory> directory_;
     Lang language_ = Lang::None;
     stage::Connections connections_;
     std::shared_ptr<stage::TextRequest> settingsRequest_;

@@ -408,6 +408,19 @@ void MainContMc::GetTownName(QPointF stagePos) {
         }
         break;
     }
+    const DistrictHit hit = districtAt(stagePos);
+    if (hit.keepsLine) return;
+    if (!hit.district) {
+        write(QString());
+        return;
+    }
+    const DistrictRow& d = *hit.district;
+    write(doDspTownName(lang, d.ja, d.en, d.zh, hit.block, lmn));
+}
+
+MainContMc::DistrictHit MainContMc::districtAt(QPointF stagePos) const {
+    if (!Path7) return {};
+    const TownData& town = Path7->town();
     // The first district of the table under the point decides; a point in its area but in none of its
     // blocks leaves the line as it was.
     for (std::size_t i = 0; i < town.districts.size() && i < Path7->districtSensors.size(); ++i) {
@@ -418,17 +431,14 @@ void MainContMc::GetTownName(QPointF stagePos) {
         const auto& kids = sensor->children();
         if (d.numbered) {
             for (std::size_t b = 0; b < d.blocks.size() && b + 1 < kids.size(); ++b) {
-                if (kids[b + 1]->hitTestPoint(stagePos, true)) {
-                    write(doDspTownName(lang, d.ja, d.en, d.zh, d.blocks[b].reports, lmn));
-                    return;
-                }
+                if (kids[b + 1]->hitTestPoint(stagePos, true)) return {&d, d.blocks[b].reports, false};
             }
         } else if (kids.size() > 1 && kids[1]->hitTestPoint(stagePos, true)) {
-            write(doDspTownName(lang, d.ja, d.en, d.zh, -1, lmn));
+            return {&d, -1, false};
         }
-        return;
+        return {nullptr, -1, true};
     }
-    write(QString());
+    return {};
 }
 
 }  // namespace map

@@ -25,6 +25,7 @@ struct GlowFilter;
 namespace map {
 
 struct TownData;
+struct DistrictRow;
 class MapPicture;
 class AddressDsp;
 
@@ -138,6 +139,14 @@ public:
 
     // The address read-out of the point under the pointer.
     void GetTownName(QPointF stagePos);
+    // What the read-out finds at a stage point: the district and its block number (-1 where the district
+    // has none), or nothing; `keepsLine` when the point is in a district's area but in none of its blocks.
+    struct DistrictHit {
+        const DistrictRow* district = nullptr;
+        int block = -1;
+        bool keepsLine = false;
+    };
+    DistrictHit districtAt(QPointF stagePos) const;
     // The address line for a district, a block (0: none) and a landmark text, composed for `lang`.
     static QString doDspTownName(app::Lang lang, const QString& tnjp, const QString& tnen,
                                  const QString& tnch, int block, const QString& lmn);

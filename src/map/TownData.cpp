@@ -225,11 +225,11 @@ TownLoad parseTown(const QByteArray& json) {
     }
     for (const auto& v : root.value(QLatin1String("lots")).toArray()) {
         const QJsonObject o = v.toObject();
-        t.lots.push_back({o.value(QLatin1String("id")).toString(), o.value(QLatin1String("x")).toDouble(),
-                          o.value(QLatin1String("y")).toDouble(), o.value(QLatin1String("kind")).toString(),
-                          o.value(QLatin1String("district")).toString(),
-                          o.value(QLatin1String("block")).toInt(),
-                          o.value(QLatin1String("street")).toString()});
+        t.lots.push_back(
+            {o.value(QLatin1String("id")).toString(), o.value(QLatin1String("x")).toDouble(),
+             o.value(QLatin1String("y")).toDouble(), o.value(QLatin1String("kind")).toString(),
+             o.value(QLatin1String("district")).toString(), o.value(QLatin1String("block")).toInt(),
+             o.value(QLatin1String("street")).toString(), o.value(QLatin1String("label")).toString()});
     }
     if (!r.ok()) return {std::nullopt, QStringLiteral("town: ") + r.error};
     return {std::move(t), QString()};

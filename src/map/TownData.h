@@ -89,6 +89,7 @@ struct LotRecord {
     QString district;
     int block = 0;
     QString street;
+    QString label;  // the place label that names the building, if the map names it
 };
 
 struct TownData {

@@ -14,6 +14,7 @@
 #include "map/MapLayers.h"
 #include "map/TownData.h"
 #include "stage/TextField.h"
+#include "support/BuiltInTown.h"
 #include "support/FakeServices.h"
 
 namespace {
@@ -23,12 +24,7 @@ using map::TownData;
 const QRectF kMapArea(-2468, -1627, 2478 + 2468, 1640 + 1627);
 
 std::shared_ptr<const TownData> builtIn() {
-    static std::shared_ptr<const TownData> town = [] {
-        auto load = map::loadTown(QStringLiteral(":/town/town.json"));
-        EXPECT_TRUE(load.town) << load.error.toStdString();
-        return load.town ? std::make_shared<const TownData>(std::move(*load.town)) : nullptr;
-    }();
-    return town;
+    return fakes::builtInTown();
 }
 
 TEST(TownData, CountsIdsKeysAndOrders) {

@@ -488,6 +488,7 @@ def check_lots(t):
         need(l["id"] == "L%03d" % (i + 1), "lot %d is called %s" % (i + 1, l["id"]))
         need(l["kind"] in kinds, "lot %s has kind %s" % (l["id"], l["kind"]))
         need(l["street"] in (None, "HonSt", "SuzuranSt", "GojyoSt", "AioiSt"), "lot %s street" % l["id"])
+        need(l["label"] is None or any(p["id"] == l["label"] for p in t["placeLabels"]), "lot %s label" % l["id"])
         check_in_area(l["id"], l["x"], l["y"])
         d = byd.get(l["district"])
         if l["district"] is None:

@@ -49,14 +49,14 @@ class Placed:
             kind = LOT_KIND.get(s.entry["use"])
             if kind is None or (s.footprint is None and s.entry["use"] != "park"):
                 continue
-            out.append(self._lot(n, s.pos, kind, s.district, s.block))
+            out.append(self._lot(n, s.pos, kind, s.district, s.block, s.entry.get("label"), s.entry.get("clip")))
             n += 1
         for pos, kind, did, b in self.extra_lots:
-            out.append(self._lot(n, pos, kind, did, b))
+            out.append(self._lot(n, pos, kind, did, b, None, None))
             n += 1
         return out
 
-    def _lot(self, n, pos, kind, did, block):
+    def _lot(self, n, pos, kind, did, block, label, clip):
         street = None
         best = 32.0
         for name in NAMED_STREETS:
@@ -65,7 +65,8 @@ class Placed:
                 best, street = d, name
         return {"id": "L%03d" % n, "x": round(pos[0], 1), "y": round(pos[1], 1), "kind": kind,
                 "district": "Sencer_%s_Mc" % did if did else None,
-                "block": block.n if (block is not None and block.n) else None, "street": street}
+                "block": block.n if (block is not None and block.n) else None, "street": street,
+                "label": label, "clip": clip}
 
 
 def find_block(D, p, reach=140.0):
