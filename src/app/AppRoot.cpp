@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 
+#include "dialogs/CategoryListDialog.h"
 #include "directory/Directory.h"
 
 #include <cmath>
@@ -169,6 +170,12 @@ void AppRoot::assembleScreen() {
     addChild(ScaleMc01);
 
     GuideHub = placed(std::make_shared<guide::GuideHubMc>(*this), kStageCentre, false);
+    // The hub knows its pages only by the buttons that open them.
+    for (const dialogs::ListRow& row : dialogs::listRows()) {
+        GuideHub->pages[QLatin1String(row.button)] = [this, &row] {
+            return std::make_shared<dialogs::CategoryListDialog>(row, *this);
+        };
+    }
     addChild(GuideHub);
 
     MainBtn01 =

@@ -1,0 +1,38 @@
+#pragma once
+// The drawn pieces of a list screen beside its cards: the opaque backdrop, the end mark below the last
+// card, and the scrollbar's thumb and track.
+
+#include <memory>
+
+#include "stage/Clip.h"
+
+namespace dialogs {
+
+// The backdrop, 580 x 950 about its centre: it hides the hub beneath the list and takes the touches that
+// miss the cards.
+std::shared_ptr<stage::Clip> makeBackdrop();
+
+// The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
+// when the list rests at its bottom.
+class GoTo : public stage::Clip {
+public:
+    static constexpr double kHeight = 100;
+    GoTo();
+};
+
+// The scrollbar's track (a hairline frame, drawn above the thumb) and its thumb, drawn 23 units below
+// its origin so that the thumb's travel from -245 to the track's height minus its own - 245 spans the
+// track whose top stands at -222.
+class scroll_base_mc : public stage::Clip {
+public:
+    static constexpr double kHeight = 600;
+    scroll_base_mc();
+};
+
+class ListScroll_mc : public stage::Clip {
+public:
+    static constexpr double kHeight = 80;
+    ListScroll_mc();
+};
+
+}  // namespace dialogs
