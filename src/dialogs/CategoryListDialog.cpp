@@ -344,12 +344,19 @@ void CategoryListDialog::SlideMove() {
 
 void CategoryListDialog::followCulling() {
     // A card that is on the screen is always shown: while the list moves, whether by the finger, a coast
-    // or a spring-back, the culled cards are tested at each frame, and once more when it comes to rest.
+    // or a spring-back, the culled cards are tested at each frame it has moved, and once more when it
+    // comes to rest.
     if (!row_.culled || cullingFrames_.connected()) return;
-    cullingFrames_ = stage()->enterFrame.connect([this] {
+    cullingFrames_ = stage()->enterFrame.connect([this, lastY = McName->y()]() mutable {
+        const bool shifted = McName->y() != lastY;
+        lastY = McName->y();
+        if (shifted) {
+            HitTestFnc(row_.culled);
+            return;
+        }
+        if (scroller->dragging() || scroller->gliding() || scroller->springingBack()) return;
         HitTestFnc(row_.culled);
-        if (!scroller->dragging() && !scroller->gliding() && !scroller->springingBack())
-            cullingFrames_.disconnect();
+        cullingFrames_.disconnect();
     });
 }
 

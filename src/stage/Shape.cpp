@@ -8,11 +8,14 @@ Shape::Shape(QPainterPath path, QBrush fill, QPen outline)
     : path_(std::move(path)), fill_(std::move(fill)), outline_(std::move(outline)) {}
 
 std::shared_ptr<Shape> Shape::rect(const QRectF& r, const QColor& fill, double radius, const QPen& outline) {
+    // The outline is drawn inside the rectangle, so that the shape measures what it was asked to.
+    const double half = outline.style() == Qt::NoPen ? 0 : outline.widthF() / 2;
+    const QRectF inner = r.adjusted(half, half, -half, -half);
     QPainterPath p;
     if (radius > 0) {
-        p.addRoundedRect(r, radius, radius);
+        p.addRoundedRect(inner, radius, radius);
     } else {
-        p.addRect(r);
+        p.addRect(inner);
     }
     return std::make_shared<Shape>(p, QBrush(fill), outline);
 }
