@@ -60,6 +60,8 @@ public:
     ~AppRoot() override;
 
     const Services& services() const { return services_; }
+    // Requests whose screen has gone but which are left to run to their end; each lets itself go then.
+    std::vector<std::shared_ptr<void>> requestsLeftRunning;
     // The directory's data, read from the program's built-in files at the first use.
     std::shared_ptr<const directory::Directory> directoryData();
     // The address of the directory's photos on the web space, to which each photo's file name is added.

@@ -380,8 +380,8 @@ void CategoryListDialog::offGuide() {
 }
 
 void CategoryListDialog::requestCurryFile() {
-    // The reply is not used; the request runs to its end even after the list has closed, and then lets
-    // itself go.
+    // The reply is not used. The app holds the request, not the list, so that it runs to its end even
+    // after the list has closed; then it lets itself go. Its handlers touch nothing of the list.
     struct Pending {
         std::shared_ptr<stage::TextRequest> request;
         stage::Connections handlers;
@@ -389,13 +389,16 @@ void CategoryListDialog::requestCurryFile() {
     auto pending = std::make_shared<Pending>();
     const QUrl wordXmlAdress = root_.services().webAddress(kCurryFile);
     pending->request = root_.services().web.getText(wordXmlAdress);
+    auto& held = root_.requestsLeftRunning;
+    held.push_back(pending);
     auto& r = *pending->request;
-    auto end = [pending](const char* what) {
+    const Pending* self = pending.get();
+    auto end = [&held, self](const char* what) {
         qCDebug(stage::trace) << "curry list file:" << what;
-        pending->handlers.clear();
+        std::erase_if(held, [self](const std::shared_ptr<void>& p) { return p.get() == self; });
     };
-    pending->handlers += r.opened.connect([pending] { qCDebug(stage::trace) << "curry list file: opened"; });
-    pending->handlers += r.progress.connect([pending](qint64 loaded, qint64 total) {
+    pending->handlers += r.opened.connect([] { qCDebug(stage::trace) << "curry list file: opened"; });
+    pending->handlers += r.progress.connect([](qint64 loaded, qint64 total) {
         qCDebug(stage::trace) << "curry list file:" << loaded << "of" << total << "bytes";
     });
     pending->handlers += r.ioError.connect([end](const QString&) { end("input-output error"); });

@@ -308,6 +308,20 @@ void Clip::invalidate() {
     s->requestRepaint(bounds(nullptr).adjusted(-2, -2, 2, 2));
 }
 
+bool Clip::coversOpaquely(const QRectF& area, int depth) const {
+    if (!visible_ || alpha_ < 1 || mask_ || maskedBy_ || depth <= 0) return false;
+    const QTransform local = localTransform();
+    if (local.type() > QTransform::TxScale) return false;
+    // Cheap first: a clip whose bounds do not hold the area cannot cover it.
+    if (!local.mapRect(bounds(this)).contains(area)) return false;
+    const QRectF here = local.inverted().mapRect(area);
+    if (const auto opaque = opaqueArea(); opaque && opaque->contains(here)) return true;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        if ((*it)->coversOpaquely(here, depth - 1)) return true;
+    }
+    return false;
+}
+
 void Clip::paint(QPainter& painter, const QRectF& exposed) const {
     if (!visible_ || alpha_ <= 0 || maskedBy_) return;
     const QTransform local = localTransform();
@@ -328,7 +342,15 @@ void Clip::paint(QPainter& painter, const QRectF& exposed) const {
     paintSelf(painter);
     if (!children_.empty()) {
         const QRectF exposedHere = local.inverted().mapRect(exposed);
-        for (const auto& child : children_) child->paint(painter, exposedHere);
+        // What an opaque child covers whole, the children beneath it need not draw.
+        std::size_t first = 0;
+        for (std::size_t i = children_.size(); i-- > 0;) {
+            if (children_[i]->coversOpaquely(exposedHere, kOcclusionDepth)) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < children_.size(); ++i) children_[i]->paint(painter, exposedHere);
     }
     if (maskPath) {
         painter.restore();

@@ -138,6 +138,9 @@ protected:
     virtual void setUp() {}
     // The clip's own content, in its own coordinates.
     virtual void paintSelf(QPainter&) const {}
+    // A rectangle of its own units that the clip's own drawing fills with opaque paint, if it has one;
+    // what lies beneath it there is not drawn.
+    virtual std::optional<QRectF> opaqueArea() const { return std::nullopt; }
     virtual QRectF selfBounds() const { return {}; }
     virtual bool selfContains(QPointF local) const { return selfBounds().contains(local); }
     // Tells the tree that selfBounds() has changed.
@@ -155,6 +158,10 @@ private:
     std::optional<QPainterPath> maskPathInStage() const;
     bool hasContent() const;
     bool subtreeContains(QPointF stagePoint, bool shapeFlag, bool visibleOnly) const;
+    // Whether this clip, or something inside it a few levels down, paints `area` (in the parent's units)
+    // over whole with opaque paint.
+    bool coversOpaquely(const QRectF& area, int depth) const;
+    static constexpr int kOcclusionDepth = 3;
 
     Clip* parent_ = nullptr;
     Stage* stage_ = nullptr;  // set on the root of a stage only

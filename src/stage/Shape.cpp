@@ -45,6 +45,19 @@ void Shape::paintSelf(QPainter& painter) const {
     painter.drawPath(path_);
 }
 
+std::optional<QRectF> Shape::opaqueArea() const {
+    // A plain rectangle filled with an opaque colour.
+    if (fill_.style() != Qt::SolidPattern || fill_.color().alpha() != 255) return std::nullopt;
+    const QRectF r = path_.boundingRect();
+    if (path_.elementCount() != 5 || QPainterPath(path_).simplified() != [&] {
+            QPainterPath box;
+            box.addRect(r);
+            return box.simplified();
+        }())
+        return std::nullopt;
+    return r;
+}
+
 QRectF Shape::selfBounds() const {
     QRectF r = path_.boundingRect();
     if (outline_.style() != Qt::NoPen) {

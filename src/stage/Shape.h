@@ -28,6 +28,7 @@ public:
 protected:
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    std::optional<QRectF> opaqueArea() const override;
     bool selfContains(QPointF local) const override;
 
 private:
