@@ -11,8 +11,10 @@
 #include "Scene.h"
 #include "app/MainButton.h"
 #include "dialogs/CategoryListDialog.h"
+#include "guide/EntryCard.h"
 #include "guide/GuideBtnGroupe.h"
 #include "guide/GuideHubMc.h"
+#include "stage/TextField.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ void answerPhotos(bench::Scene& s) {
     }
 }
 
+// The timed part of a scroll frame, apart so that a profiler can be told to count it alone.
+[[gnu::noinline]] void listScrollFrame(bench::Scene& s, CategoryListDialog& list, int i) {
+    list.McName->setY(-260 - (i % 60) * 6);
+    s.paint();
+}
+
 void BM_ListScrollFrame(benchmark::State& state) {
     auto& s = bench::scene();
     auto list = openList(s, state.range(0) == 22 ? "DialogBarMc" : "DialogBooksMc");
@@ -62,10 +70,7 @@ void BM_ListScrollFrame(benchmark::State& state) {
     s.paint();
     // Up and down over the list's first screens, as a finger does.
     int i = 0;
-    for (auto _ : state) {
-        list->McName->setY(-260 - (i++ % 60) * 6);
-        s.paint();
-    }
+    for (auto _ : state) listScrollFrame(s, *list, i++);
     closeList(s);
 }
 

@@ -106,6 +106,7 @@ const ListRow* listRow(const QString& dialog) {
 CategoryListDialog::CategoryListDialog(const ListRow& row, app::AppRoot& root) : row_(row), root_(root) {
     name = row.dialog;
     // The dialog's own art, lowest: the backdrop that hides the hub and takes the touches the cards miss.
+    addChild(makePageGround());
     MaskMc = makeBackdrop();
     addChild(MaskMc);
 }

@@ -18,14 +18,20 @@ std::shared_ptr<stage::Clip> makeBackdrop() {
     return backdrop;
 }
 
+std::shared_ptr<stage::Shape> makePageGround() {
+    // The whole drawable width of the stage and a little more, so that nothing beneath needs drawing.
+    return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
+}
+
 GoTo::GoTo() {
     name = "ListEnd";
-    // A hairline on either side of a small lantern, in the middle of the mark's upper half.
-    addChild(stage::Shape::rect(QRectF(60, 30, 150, 1), art::kHairline));
-    addChild(stage::Shape::rect(QRectF(270, 30, 150, 1), art::kHairline));
+    // A hairline on either side of a small lantern near the top, which stays on the screen at the bottom
+    // rest.
+    addChild(stage::Shape::rect(QRectF(60, 14, 150, 1), art::kHairline));
+    addChild(stage::Shape::rect(QRectF(270, 14, 150, 1), art::kHairline));
     // The town's mark, the lantern's character.
     auto lantern = art::IconBadge::lettered(QStringLiteral("灯"), 34, art::kLantern, art::kOnBar);
-    lantern->setPos(240, 30);
+    lantern->setPos(240, 14);
     addChild(lantern);
     // The mark's own extent, which the list's bottom limit counts.
     addChild(stage::Shape::rect(QRectF(0, 0, 480, kHeight), Qt::transparent));

@@ -6,11 +6,17 @@
 
 #include "stage/Clip.h"
 
+namespace stage {
+class Shape;
+}
+
 namespace dialogs {
 
 // The backdrop, 580 x 950 about its centre: it hides the hub beneath the list and takes the touches that
 // miss the cards.
 std::shared_ptr<stage::Clip> makeBackdrop();
+// The page's ground beneath the backdrop, over the drawable band on either side of the stage.
+std::shared_ptr<stage::Shape> makePageGround();
 
 // The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
 // when the list rests at its bottom.

@@ -23,6 +23,8 @@ std::shared_ptr<Shape> Shape::rect(const QRectF& r, const QColor& fill, double r
 void Shape::setPath(QPainterPath path) {
     if (path == path_) return;
     path_ = std::move(path);
+    plainRect_.reset();
+    strokePath_ = QPainterPath();
     selfGeometryChanged();
 }
 
@@ -35,27 +37,49 @@ void Shape::setFill(const QBrush& fill) {
 void Shape::setOutline(const QPen& outline) {
     if (outline == outline_) return;
     outline_ = outline;
+    strokePath_ = QPainterPath();
     selfGeometryChanged();
 }
 
+bool Shape::isPlainRect() const {
+    if (!plainRect_) {
+        const QRectF r = path_.boundingRect();
+        QPainterPath box;
+        box.addRect(r);
+        plainRect_ = path_.elementCount() == 5 && path_.simplified() == box.simplified();
+    }
+    return *plainRect_;
+}
+
 void Shape::paintSelf(QPainter& painter) const {
+    if (outline_.style() == Qt::NoPen && fill_.style() == Qt::SolidPattern && isPlainRect() &&
+        !painter.worldTransform().isRotating()) {
+        // A plain rectangle is filled straight, without the path rasterizer: the backdrops, bars and rules.
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(path_.boundingRect(), fill_.color());
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(outline_);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(fill_);
     painter.drawPath(path_);
+    if (outline_.style() == Qt::NoPen) return;
+    // The outline's own shape is made once and then filled, rather than stroked anew at every frame.
+    if (strokePath_.isEmpty()) {
+        QPainterPathStroker stroker(outline_);
+        strokePath_ = stroker.createStroke(path_);
+    }
+    painter.setBrush(outline_.brush());
+    painter.drawPath(strokePath_);
 }
 
 std::optional<QRectF> Shape::opaqueArea() const {
     // A plain rectangle filled with an opaque colour.
-    if (fill_.style() != Qt::SolidPattern || fill_.color().alpha() != 255) return std::nullopt;
-    const QRectF r = path_.boundingRect();
-    if (path_.elementCount() != 5 || QPainterPath(path_).simplified() != [&] {
-            QPainterPath box;
-            box.addRect(r);
-            return box.simplified();
-        }())
+    if (fill_.style() != Qt::SolidPattern || fill_.color().alpha() != 255 || !isPlainRect())
         return std::nullopt;
-    return r;
+    return path_.boundingRect();
 }
 
 QRectF Shape::selfBounds() const {

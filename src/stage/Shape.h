@@ -32,7 +32,11 @@ protected:
     bool selfContains(QPointF local) const override;
 
 private:
+    bool isPlainRect() const;
+
     QPainterPath path_;
+    mutable std::optional<bool> plainRect_;
+    mutable QPainterPath strokePath_;
     QBrush fill_;
     QPen outline_ = Qt::NoPen;
 };
