@@ -276,4 +276,27 @@ TEST_F(ListDialogTest, TheEmptyShellClosesWithoutLeavingAHandlerBehind) {
     EXPECT_FALSE(a.root->listCloseMc->released.hasHandlers());
 }
 
+TEST_F(ListDialogTest, HundredsOfOpeningsLeaveNothingBehind) {
+    std::vector<std::weak_ptr<stage::Clip>> gone;
+    const std::size_t tweens = a.stage.runningTweens();
+    for (int round = 0; round < 8; ++round) {
+        for (const auto& row : dialogs::listRows()) {
+            auto page = open(row.dialog);
+            drag(*page, -60, -20);
+            frames(2);
+            gone.push_back(page);
+            for (const auto& card : page->cards) gone.push_back(card);
+            releaseReturn();
+        }
+    }
+    a.stage.runPendingSetUps();
+    frames(40);
+    a.web.images.clear();
+    for (const auto& w : gone) EXPECT_TRUE(w.expired());
+    EXPECT_FALSE(a.root->listCloseMc->released.hasHandlers());
+    EXPECT_FALSE(a.root->listCloseMc->rollOver.hasHandlers());
+    EXPECT_FALSE(a.stage.enterFrame.hasHandlers());
+    EXPECT_EQ(a.stage.runningTweens(), tweens);
+}
+
 }  // namespace

@@ -209,6 +209,25 @@ def check(path, data, town, faults):
                     fault(n, "no %s (run place.py)" % key)
 
 
+def check_addresses(faults):
+    """Two buildings never share an address: the house number tells neighbours in a block apart."""
+    seen = {}
+    for file in sorted(os.listdir(DIRECTORY)):
+        if not file.endswith(".json"):
+            continue
+        with open(os.path.join(DIRECTORY, file), encoding="utf-8") as f:
+            data = json.load(f)
+        for n, e in enumerate(data.get("entries", []), 1):
+            lot = e.get("lot")
+            address = (e.get("address") or {}).get("ja")
+            if not lot or not address:
+                continue
+            prior = seen.setdefault(address, (lot, file, n))
+            if prior[0] != lot:
+                faults.append("%s: entry %d: %s is also the address of %s entry %d on another building"
+                              % (file, n, address, prior[1], prior[2]))
+
+
 def main():
     only_check = "--check" in sys.argv[1:]
     town = Town()
@@ -233,6 +252,7 @@ def main():
                 json.dump(data, f, ensure_ascii=False, indent=1)
                 f.write("\n")
         check(path, data, town, faults)
+    check_addresses(faults)
     for line in faults:
         print(line)
     if faults:
