@@ -31,9 +31,9 @@ void DialogTestMc::setUp() {
     addChild(McName);
     X03 = 0;
     Y03 = 10;
-    // The content over the title bar, and the shell's own title field over both.
-    addChild(McName);
-    addChild(GuideTameTb);
+    // The title bar changes places with the content, then with the title field, which ends on top.
+    swapChildren(*CloseBtn, *McName);
+    swapChildren(*CloseBtn, *GuideTameTb);
     release_ = root_.listCloseMc->released.connect([this](stage::PointerEvent&) { offGuide(); });
 }
 

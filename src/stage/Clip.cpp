@@ -62,6 +62,17 @@ void Clip::removeChild(const Clip& child) {
     geometryChanged();
 }
 
+void Clip::swapChildren(const Clip& a, const Clip& b) {
+    auto find = [&](const Clip& c) {
+        return std::find_if(children_.begin(), children_.end(),
+                            [&](const ClipPtr& k) { return k.get() == &c; });
+    };
+    auto ia = find(a), ib = find(b);
+    if (ia == children_.end() || ib == children_.end() || ia == ib) return;
+    std::iter_swap(ia, ib);
+    invalidate();
+}
+
 void Clip::removeFromParent() {
     if (parent_) parent_->removeChild(*this);
 }

@@ -39,6 +39,8 @@ public:
     void addChild(const ClipPtr& child);
     void addChildAt(const ClipPtr& child, std::size_t index);
     void removeChild(const Clip& child);
+    // Exchanges the places of two children in the drawing order.
+    void swapChildren(const Clip& a, const Clip& b);
     void removeFromParent();
     Clip* parent() const { return parent_; }
     const std::vector<ClipPtr>& children() const { return children_; }

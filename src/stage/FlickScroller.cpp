@@ -80,6 +80,8 @@ void FlickScroller::onMoveEnd() {
 
 void FlickScroller::springBack(bool horizontal, double rest) {
     std::erase_if(springs_, [](const Spring& sp) { return !sp.tween->running(); });
+    // The scrollbar shows where the content was let go; it does not follow the spring.
+    if (settings_.updateScrollbar) settings_.updateScrollbar();
     const double from = horizontal ? content_->x() : content_->y();
     Spring spring;
     spring.tween = stage_.tween(content_, horizontal ? prop::x() : prop::y(), from, rest,

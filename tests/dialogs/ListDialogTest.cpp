@@ -8,6 +8,7 @@
 #include "app/MainButton.h"
 #include "dialogs/CategoryListDialog.h"
 #include "dialogs/DialogTestMc.h"
+#include "dialogs/ListParts.h"
 #include "guide/EntryCard.h"
 #include "guide/GuideBtnGroupe.h"
 #include "guide/GuideHubMc.h"
@@ -119,6 +120,8 @@ TEST_F(ListDialogTest, TheColumnIsLaidOutFromTheDrawnHeights) {
     auto restaurants = open("DialogRestMc");
     EXPECT_EQ(restaurants->header->pos(), QPointF(0, 20));
     EXPECT_EQ(restaurants->LTH, static_cast<unsigned>(header + 40));
+    // The header is the content's top, so the content measures 10 less and scrolls 10 less far.
+    EXPECT_DOUBLE_EQ(restaurants->McName->height(), restaurants->ListEnd->y() + dialogs::GoTo::kHeight - 20);
     releaseReturn();
 
     // Wines: no header, the first card at 0, the end mark 41 below one pitch past card 13.
@@ -164,6 +167,16 @@ TEST_F(ListDialogTest, ShowAllPutsOneMarkerPerEntryOnTheMapAndStaysOnTheList) {
     // The close leaves the markers on the map and nothing bound to the Return button.
     releaseReturn();
     EXPECT_EQ(onMap(), 5);
+    // A new opening has markers of its own: two per entry on the map, each closed by itself.
+    auto again = open("DialogCoffeeMc");
+    a.tap(again->header->localToGlobal({240, 45}));
+    int both = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        both += box.holds(*again->points[i]) && box.holds(*cafes->points[i]) ? 1 : 0;
+    EXPECT_EQ(both, 5);
+    again->points[0]->close();
+    EXPECT_TRUE(box.holds(*cafes->points[0]));
+    releaseReturn();
     EXPECT_FALSE(a.root->listUse);
     EXPECT_FALSE(a.root->listCloseMc->visible());
     EXPECT_FALSE(a.root->listCloseMc->released.hasHandlers());
@@ -241,6 +254,12 @@ TEST_F(ListDialogTest, OnlyTheCurryListRequestsItsFileAndALateReplyIsHarmless) {
     a.stage.runPendingSetUps();
     EXPECT_TRUE(a.web.reply(QStringLiteral("curryData.xml"), QStringLiteral("<curry/>")))
         << "the request outlives its list";
+    // A failure after the close is as harmless, and each request lets itself go once it has ended.
+    open("DialogCurryMc");
+    releaseReturn();
+    ASSERT_EQ(a.root->requestsLeftRunning.size(), 1u);
+    a.web.texts.back().request.lock()->ioError.emit(QStringLiteral("no route"));
+    EXPECT_TRUE(a.root->requestsLeftRunning.empty());
 }
 
 TEST_F(ListDialogTest, ASitesMapButtonPlacesThatSitesOwnMarker) {
