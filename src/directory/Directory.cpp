@@ -81,6 +81,9 @@ public:
         }
         ok &= texts(o, "address", n, e.address) & texts(o, "label", n, e.label);
         ok &= pair(o, "marker", n, e.markerX, e.markerY) & pair(o, "pan", n, e.panX, e.panY);
+        // A place outside the map says so with a null lot; a missing one is a slip.
+        if (!o.contains(QLatin1String("lot")))
+            ok = fault(n, QStringLiteral("no lot (null for a place outside the map)"));
         e.lot = o.value(QLatin1String("lot")).toString();
         if (kind == RecordKind::History) return ok & photos(o, n, 3, e.photos);
         ok &= text(o, "phone", n, e.phone) & text(o, "dial", n, e.dial);

@@ -73,7 +73,10 @@ TEST(DirectoryData, EveryListIsWholeInItsFormsWithItsTitles) {
         const Category& c = category(row.className);
         EXPECT_EQ(c.kind, row.kind);
         EXPECT_EQ(static_cast<int>(c.entries.size()), row.count);
-        for (const QString& t : langs(c.title)) EXPECT_FALSE(t.isEmpty());
+        for (const QString& t : langs(c.title)) {
+            EXPECT_FALSE(t.isEmpty());
+            EXPECT_EQ(t.contains(u'<'), row.className == std::string("listActivityClass")) << t.toStdString();
+        }
         std::set<QString> files;
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             const Entry& e = c.entries[i];
@@ -84,7 +87,16 @@ TEST(DirectoryData, EveryListIsWholeInItsFormsWithItsTitles) {
                     EXPECT_FALSE(tags.match(t).hasMatch()) << at.toStdString();
             }
             for (const QString& l : langs(e.label))
-                EXPECT_LE(l.count(QStringLiteral("<br>")), 1) << at.toStdString();
+                EXPECT_LE(l.count(QStringLiteral("<br>"), Qt::CaseInsensitive), 1) << at.toStdString();
+            // Bold names belong to the leisure list alone; the red font only opens an English description.
+            const bool leisure = row.className == std::string("listActivityClass");
+            for (const QString& n : langs(e.name))
+                EXPECT_EQ(n.contains(QLatin1String("<b>")), leisure) << at.toStdString();
+            for (const QString& d : langs(e.description)) {
+                if (d.contains(QLatin1String("<font"))) {
+                    EXPECT_TRUE(d.startsWith(QLatin1String("<font"))) << at.toStdString();
+                }
+            }
             for (const QString& p : e.photos) {
                 EXPECT_TRUE(photo.match(p).hasMatch()) << at.toStdString() << " " << p.toStdString();
                 if (p != QLatin1String("coming_img.jpg")) {
@@ -277,6 +289,31 @@ TEST(DirectoryData, TheFactsThatNumberedEntriesAreKnownBy) {
         EXPECT_EQ(sharingPan, 8);
     }
 
+    // Only three places lie outside the map; two curry addresses name their district alone; the fifth
+    // site has one address for Japanese and both Chinese.
+    std::set<std::pair<std::string, int>> outsideTheMap;
+    for (const auto& row : directory::providerRows()) {
+        if (row.kind == RecordKind::Wine) continue;
+        const auto& es = category(row.className).entries;
+        for (std::size_t i = 0; i < es.size(); ++i) {
+            if (es[i].lot.isEmpty()) outsideTheMap.insert({row.className, static_cast<int>(i) + 1});
+        }
+    }
+    EXPECT_EQ(outsideTheMap, (std::set<std::pair<std::string, int>>{
+                                 {"listCurryClass", 12}, {"listDeliveryClass", 4}, {"listPensionClass", 1}}));
+    const auto& curry = category("listCurryClass").entries;
+    const QRegularExpression digit(QStringLiteral("\\d"));
+    for (std::size_t i = 0; i < curry.size(); ++i) {
+        if (i == 11) continue;
+        const bool districtOnly = i == 3 || i == 5;
+        for (const QString& a : langs(curry[i].address))
+            EXPECT_EQ(digit.match(a).hasMatch(), !districtOnly)
+                << "curry " << i + 1 << " " << a.toStdString();
+    }
+    const auto& fifth = category("listHistoryClass").entries.at(4).address;
+    EXPECT_EQ(fifth.ja, fifth.zhHant);
+    EXPECT_EQ(fifth.ja, fifth.zhHans);
+
     // Descriptions that are empty on purpose, and the bold leisure names.
     const auto& pub = category("listPublicClass").entries;
     for (std::size_t i = 0; i < pub.size(); ++i) {
@@ -301,9 +338,11 @@ TEST(DirectoryData, TheFactsThatNumberedEntriesAreKnownBy) {
         for (const QString& a : langs(sites[i].address)) EXPECT_EQ(a.isEmpty(), i == 2 || i == 3) << i + 1;
     }
     EXPECT_EQ(groups, (std::set<QChar>{u'1', u'2', u'3', u'4', u'5'}));
-    // Their texts keep within the site card's limits, plain but for line breaks.
+    // Their texts, and the sights', keep within the site card's limits, plain but for line breaks.
     auto visible = [](QString t) { return t.remove(QStringLiteral("<br>")).size(); };
-    for (const Entry& e : sites) {
+    std::vector<Entry> allSites = sites;
+    for (const Entry& e : category("listTourismClass").entries) allSites.push_back(e);
+    for (const Entry& e : allSites) {
         for (const QString& n : langs(e.name))
             EXPECT_TRUE(n.size() >= 4 && n.size() <= 23) << n.toStdString();
         for (const QString& d : langs(e.description)) {
