@@ -1,6 +1,8 @@
 #include "stage/Shape.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace stage {
 
@@ -17,13 +19,16 @@ std::shared_ptr<Shape> Shape::rect(const QRectF& r, const QColor& fill, double r
     } else {
         p.addRect(inner);
     }
-    return std::make_shared<Shape>(p, QBrush(fill), outline);
+    auto shape = std::make_shared<Shape>(p, QBrush(fill), outline);
+    if (radius > 0 && radius * 2 < std::min(r.width(), r.height())) shape->panel_ = Panel{r, radius};
+    return shape;
 }
 
 void Shape::setPath(QPainterPath path) {
     if (path == path_) return;
     path_ = std::move(path);
     plainRect_.reset();
+    panel_.reset();
     strokePath_ = QPainterPath();
     selfGeometryChanged();
 }
@@ -31,14 +36,73 @@ void Shape::setPath(QPainterPath path) {
 void Shape::setFill(const QBrush& fill) {
     if (fill == fill_) return;
     fill_ = fill;
+    if (panel_) panel_->corners = QImage();
     invalidate();
 }
 
 void Shape::setOutline(const QPen& outline) {
     if (outline == outline_) return;
     outline_ = outline;
+    panel_.reset();
     strokePath_ = QPainterPath();
     selfGeometryChanged();
+}
+
+bool Shape::paintPanel(QPainter& painter) const {
+    // A rounded panel in opaque colours, the commonest large shape: its body is filled as two crossed
+    // rectangles and only its four corners come from a small drawing made once per device scale.
+    const bool solidOutline =
+        outline_.style() == Qt::NoPen ||
+        (outline_.style() == Qt::SolidLine && outline_.brush().style() == Qt::SolidPattern &&
+         outline_.color().alpha() == 255);
+    if (fill_.style() != Qt::SolidPattern || fill_.color().alpha() != 255 || !solidOutline) return false;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale) return false;
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    if (scale <= 0) return false;
+    Panel& p = *panel_;
+    const QRectF& r = p.rect;
+    const double k = p.radius;
+    const double line = outline_.style() == Qt::NoPen ? 0 : outline_.widthF();
+    const int side = std::max(2, static_cast<int>(std::ceil(2 * k * scale)));
+    if (p.corners.isNull() || std::abs(p.cornerScale - scale) > 0.01 * p.cornerScale) {
+        // The four corners of a panel 2k across, drawn at the device's scale.
+        p.corners = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        p.corners.fill(Qt::transparent);
+        QPainter c(&p.corners);
+        c.setRenderHint(QPainter::Antialiasing);
+        const double s = side / (2 * k);
+        c.scale(s, s);
+        const double half = line / 2;
+        if (line > 0) {
+            c.setPen(Qt::NoPen);
+            c.setBrush(outline_.color());
+            c.drawRoundedRect(QRectF(0, 0, 2 * k, 2 * k), k, k);
+        }
+        c.setBrush(fill_.color());
+        c.drawRoundedRect(QRectF(line, line, 2 * k - 2 * line, 2 * k - 2 * line), k - half, k - half);
+        c.end();
+        p.cornerScale = scale;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor edge = line > 0 ? outline_.color() : fill_.color();
+    painter.fillRect(QRectF(r.x() + k, r.y(), r.width() - 2 * k, r.height()), edge);
+    painter.fillRect(QRectF(r.x(), r.y() + k, r.width(), r.height() - 2 * k), edge);
+    if (line > 0) {
+        painter.fillRect(QRectF(r.x() + k, r.y() + line, r.width() - 2 * k, r.height() - 2 * line),
+                         fill_.color());
+        painter.fillRect(QRectF(r.x() + line, r.y() + k, r.width() - 2 * line, r.height() - 2 * k),
+                         fill_.color());
+    }
+    const double h = side / 2.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(r.left(), r.top(), k, k), p.corners, QRectF(0, 0, h, h));
+    painter.drawImage(QRectF(r.right() - k, r.top(), k, k), p.corners, QRectF(h, 0, h, h));
+    painter.drawImage(QRectF(r.left(), r.bottom() - k, k, k), p.corners, QRectF(0, h, h, h));
+    painter.drawImage(QRectF(r.right() - k, r.bottom() - k, k, k), p.corners, QRectF(h, h, h, h));
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    return true;
 }
 
 bool Shape::isPlainRect() const {
@@ -61,6 +125,7 @@ void Shape::paintSelf(QPainter& painter) const {
         painter.setRenderHint(QPainter::Antialiasing, smooth);
         return;
     }
+    if (panel_ && paintPanel(painter)) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill_);

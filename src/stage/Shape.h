@@ -3,6 +3,7 @@
 // one goes to the clip that holds it.
 
 #include <QBrush>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 
@@ -32,7 +33,17 @@ protected:
     bool selfContains(QPointF local) const override;
 
 private:
+    // A rounded rectangle made by rect(): its outer edge and corner radius.
+    struct Panel {
+        QRectF rect;
+        double radius = 0;
+        QImage corners{};
+        double cornerScale = 0;
+    };
     bool isPlainRect() const;
+    bool paintPanel(QPainter& painter) const;
+
+    mutable std::optional<Panel> panel_;
 
     QPainterPath path_;
     mutable std::optional<bool> plainRect_;
