@@ -2,6 +2,8 @@
 
 #include "dialogs/CategoryListDialog.h"
 #include "directory/Directory.h"
+#include "positioning/GlobalMapping.h"
+#include "stage/services/GeoSensor.h"
 
 #include <cmath>
 
@@ -120,9 +122,15 @@ void AppRoot::setUp() {
     pass9 = this;
     // 8.
     LangChangeInit();
-    // 9. Positioning members.
+    // 9. The positioning block.
     MoveX2 = MoveY2 = markerX = markerY = 0;
     DialogComment.clear();
+    GeoLocationNum = 0;
+    markObj = mapBox().nowPoint.get();
+    startUpMapping = std::make_unique<positioning::GlobalMapping>(
+        services_.deployment.gridOriginLatitude, services_.deployment.gridOriginLongitude,
+        positioning::kStartUpVectors, positioning::Results{MoveX2, MoveY2, markerX, markerY},
+        [this] { applyPosition(); });
     // 10.
     gpsInit();
     // 11. Multitouch gestures and the pinch zoom on the map.
@@ -141,10 +149,8 @@ void AppRoot::assembleScreen() {
     MainCont = placed(std::make_shared<map::MainContMc>(town_), kStageCentre);
     MainCont->language = language;
     MainCont->MainMc->onDragStart = [this] {
-        for (auto* glide : {&positionGlideX, &positionGlideY}) {
-            if (*glide) (*glide)->stop();
-            glide->reset();
-        }
+        for (auto& glide : positionGlides) glide->stop();
+        positionGlides.clear();
     };
     addChild(MainCont);
 
@@ -311,11 +317,50 @@ void AppRoot::onZoom(const stage::GestureEvent& e) {
 
 void AppRoot::gpsInit() {
     // Without a sensor the map shows the station area at once; with one, the first fix decides.
-    if (!services_.geo.isSupported()) Ekimae();
+    auto& geo = services_.geo;
+    if (!geo.isSupported()) {
+        Ekimae();
+        return;
+    }
+    geo.setRequestedUpdateInterval(kStartUpUpdateMs);
+    geoUpdates_ = geo.updated.connect([this](const stage::GeoFix& fix) { onGeoUpdate(fix); });
+    geo.start();
+}
+
+void AppRoot::onGeoUpdate(const stage::GeoFix& fix) {
+    ++GeoLocationNum;
+    if (GeoLocationNum != 1) {
+        // The second update ends the start-up locate unheard.
+        stopStartUpLocate();
+        return;
+    }
+    startUpMapping->prepare(fix.latitude, fix.longitude);
+    const auto kind = startUpMapping->prosece1(startUpMapping->LatMove, startUpMapping->LongMove);
+    if (kind == positioning::AreaKind::OffGrid) Ekimae();
 }
 
 void AppRoot::Ekimae() {
     mapBox().setPos(map::kDefaultPanX, map::kDefaultPanY);
+    stopStartUpLocate();
+}
+
+void AppRoot::stopStartUpLocate() {
+    if (!geoUpdates_.connected()) return;
+    geoUpdates_.disconnect();
+    services_.geo.stop();
+}
+
+void AppRoot::applyPosition() {
+    auto& box = mapBox();
+    if (markObj) {
+        markObj->show();
+        markObj->setPos(markerX, markerY);
+    }
+    std::erase_if(positionGlides, [](const std::shared_ptr<stage::Tween>& t) { return !t->running(); });
+    auto& s = services_.stage;
+    auto self = std::static_pointer_cast<stage::Clip>(box.shared_from_this());
+    positionGlides.push_back(s.tween(self, stage::prop::x(), box.x(), MoveX2, 1.0, stage::Ease::StrongOut));
+    positionGlides.push_back(s.tween(self, stage::prop::y(), box.y(), MoveY2, 1.0, stage::Ease::StrongOut));
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@ class Tween;
 class Shape;
 class SvgPicture;
 class TextRequest;
+struct GeoFix;
 }  // namespace stage
 
 namespace app {
@@ -45,6 +46,10 @@ class GuideHubMc;
 
 namespace directory {
 class Directory;
+}
+
+namespace positioning {
+class GlobalMapping;
 }
 
 namespace langPack {
@@ -84,8 +89,14 @@ public:
     QString DialogComment;
     double MoveX2 = 0, MoveY2 = 0;    // pan target of the last position conversion
     double markerX = 0, markerY = 0;  // current-position marker of the last conversion, map coordinates
-    // The glide of the map to a position fix, one tween per axis; a drag of the map stops it.
-    std::shared_ptr<stage::Tween> positionGlideX, positionGlideY;
+    // The glides of the map to position fixes, one tween per axis each; a drag of the map stops them.
+    std::vector<std::shared_ptr<stage::Tween>> positionGlides;
+    // The start-up locate: the updates received in this run, the current-position marker, and its own
+    // conversion, which holds the measured and corrected values and the working codes (Lat, LatMove,
+    // GlobalMappingArea and the others) with this caller's vectors and offset.
+    int GeoLocationNum = 0;
+    map::NowPointMc* markObj = nullptr;
+    std::unique_ptr<positioning::GlobalMapping> startUpMapping;
 
     // The language packs that LangChangeInit runs, one of each kind per language.
     std::shared_ptr<langPack::CaptionPack> LngPackJ, LngPackE, LngPackC, LngPackSC;
@@ -137,6 +148,10 @@ public:
     void onZoom(const stage::GestureEvent& e);
     void gpsInit();
     void Ekimae();
+    void onGeoUpdate(const stage::GeoFix& fix);
+    // The apply step of a mapped conversion: the marker placed at once, the map gliding to the target in
+    // 1 s; a glide still running goes on, so the newest ends last.
+    void applyPosition();
 
     // Start sequence.
     void init();
@@ -156,7 +171,11 @@ private:
     void hookButtons();
     void requestSettingsFile();
 
+    void stopStartUpLocate();
+    static constexpr int kStartUpUpdateMs = 500;
+
     Services services_;
+    stage::Connection geoUpdates_;
     std::shared_ptr<const map::TownData> town_;
     std::shared_ptr<const directory::Directory> directory_;
     Lang language_ = Lang::None;

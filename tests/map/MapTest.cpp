@@ -134,13 +134,13 @@ TEST_F(MapTest, LanguagePacksRewriteEveryMapLabelByKey) {
 TEST_F(MapTest, ADragStopsAPositioningGlide) {
     auto& box = a.root->mapBox();
     auto boxPtr = std::static_pointer_cast<stage::Clip>(box.shared_from_this());
-    a.root->positionGlideX = a.stage.tween(boxPtr, stage::prop::x(), 0, -300, 1.0, stage::Ease::StrongOut);
+    a.root->positionGlides.push_back(a.stage.tween(boxPtr, stage::prop::x(), 0, -300, 1.0, stage::Ease::StrongOut));
     a.run(0.2);
     a.stage.pointer().press(over(20, 20), stage::PointerKind::Touch);
     const double heldAt = box.x();
     a.stage.pointer().release(over(20, 20), stage::PointerKind::Touch);
     a.run(1.0);
-    EXPECT_FALSE(a.root->positionGlideX) << "the glide is given up";
+    EXPECT_TRUE(a.root->positionGlides.empty()) << "the glide is given up";
     EXPECT_EQ(box.x(), heldAt) << "the map stays where the finger left it";
 }
 
