@@ -12,6 +12,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/IniStore.h"
 #include "platform/Options.h"
+#include "platform/QtGeoSensor.h"
 #include "platform/QtWebClient.h"
 #include "platform/StageView.h"
 #include "platform/UnavailableServices.h"
@@ -83,7 +84,13 @@ int main(int argc, char** argv) {
     platform::QtWebClient web;
     platform::IniStore store(platform::IniStore::defaultPath());
     platform::DesktopOpener opener;
-    platform::NoGeoSensor geo;
+    platform::NoGeoSensor noSensor;
+    std::unique_ptr<platform::QtGeoSensor> sensor;
+    if (options.position == QLatin1String("system"))
+        sensor = platform::QtGeoSensor::system();
+    else if (options.position != QLatin1String("none"))
+        sensor = platform::QtGeoSensor::replay(options.position);
+    stage::GeoSensor& geo = sensor ? static_cast<stage::GeoSensor&>(*sensor) : noSensor;
     platform::NoPdfViewHost pdf;
     const app::Services services{stage, web, store, opener, geo, pdf, deployment};
 

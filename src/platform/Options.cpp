@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 namespace platform {
 
@@ -23,12 +24,17 @@ struct OptionSet {
         QStringLiteral("Load the town's data from URL (http, https or file) or from a "
                        "folder, in place of the configured web space."),
         QStringLiteral("URL")};
+    QCommandLineOption position{
+        QStringLiteral("position"),
+        QStringLiteral("Where positions come from: system (the device's position service, the default), "
+                       "none (no sensor), or an NMEA log FILE, replayed from its start for each listener."),
+        QStringLiteral("SOURCE")};
 
     void addTo(QCommandLineParser& parser) const {
         parser.setApplicationDescription(QStringLiteral("A touch-screen guide to the town of Hiyahara."));
         // "-config" reads as "--config"; nothing here is a cluster of one-letter flags.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, config, webSpace});
+        parser.addOptions({help, version, config, webSpace, position});
     }
 };
 
@@ -65,6 +71,17 @@ std::variant<Options, QString> parseOptions(const QStringList& arguments) {
     options.versionRequested = parser.isSet(set.version);
     if (parser.isSet(set.config)) options.configFile = parser.value(set.config);
     if (parser.isSet(set.webSpace)) options.webSpace = parser.value(set.webSpace);
+    if (parser.isSet(set.position)) {
+        options.position = parser.value(set.position);
+        const bool named =
+            options.position == QLatin1String("system") || options.position == QLatin1String("none");
+        if (!named) {
+            QFile log(options.position);
+            if (!log.open(QIODevice::ReadOnly))
+                return errorLine(QStringLiteral("cannot read the position log '%1': %2")
+                                     .arg(options.position, log.errorString()));
+        }
+    }
     return options;
 }
 

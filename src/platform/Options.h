@@ -12,6 +12,8 @@ namespace platform {
 struct Options {
     std::optional<QString> configFile;  // --config FILE: settings that override the built-in ones
     std::optional<QString> webSpace;    // --web-space URL: where the app's web space is
+    // --position: "system" (the device's position service), "none" (no sensor) or an NMEA log to replay.
+    QString position = QStringLiteral("system");
     bool helpRequested = false;
     bool versionRequested = false;
 };

@@ -153,6 +153,8 @@ TEST(OptionsTest, GoodCommandLines) {
     EXPECT_TRUE(parse({"--help"}).helpRequested);
     EXPECT_TRUE(parse({"-h"}).helpRequested);
     EXPECT_TRUE(parse({"--version"}).versionRequested);
+    EXPECT_EQ(none.position, "system");
+    EXPECT_EQ(parse({"--position", "none"}).position, "none");
 }
 
 TEST(OptionsTest, BadCommandLinesGiveOneLine) {
@@ -166,6 +168,8 @@ TEST(OptionsTest, BadCommandLinesGiveOneLine) {
         {{"--config"}, "zelk2: missing value after '--config' (see --help)"},
         {{"--web-space"}, "zelk2: missing value after '--web-space' (see --help)"},
         {{"stray"}, "zelk2: unexpected argument 'stray' (see --help)"},
+        {{"--position", "/no/such/walk.nmea"},
+         "zelk2: cannot read the position log '/no/such/walk.nmea': No such file or directory (see --help)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -178,7 +182,7 @@ TEST(OptionsTest, BadCommandLinesGiveOneLine) {
 TEST(OptionsTest, HelpNamesEveryOption) {
     QString help = platform::helpText();
     EXPECT_TRUE(help.startsWith("Usage: zelk2 [options]\n")) << help.toStdString();
-    for (const char* option : {"--config", "--web-space", "--help", "--version"})
+    for (const char* option : {"--config", "--web-space", "--position", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 
