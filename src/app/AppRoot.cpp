@@ -2,6 +2,7 @@
 
 #include "dialogs/CategoryListDialog.h"
 #include "directory/Directory.h"
+#include "positioning/DialogNaviMc.h"
 #include "positioning/GlobalMapping.h"
 #include "stage/services/GeoSensor.h"
 
@@ -177,6 +178,9 @@ void AppRoot::assembleScreen() {
 
     GuideHub = placed(std::make_shared<guide::GuideHubMc>(*this), kStageCentre, false);
     // The hub knows its pages only by the buttons that open them.
+    GuideHub->pages[QStringLiteral("Navi_btn")] = [this] {
+        return std::make_shared<positioning::DialogNaviMc>(*this);
+    };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {
             return std::make_shared<dialogs::CategoryListDialog>(row, *this);

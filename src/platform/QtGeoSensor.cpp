@@ -20,6 +20,10 @@ std::unique_ptr<QtGeoSensor> QtGeoSensor::replay(const QString& path) {
 
 QtGeoSensor::~QtGeoSensor() = default;
 
+std::unique_ptr<stage::GeoSensor> QtGeoSensor::another() const {
+    return log_.isEmpty() ? std::unique_ptr<stage::GeoSensor>(system()) : replay(log_);
+}
+
 void QtGeoSensor::makeSource() const {
     if (!log_.isEmpty()) {
         // A fresh replay from the log's start.

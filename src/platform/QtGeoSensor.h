@@ -27,6 +27,7 @@ public:
     void setRequestedUpdateInterval(int milliseconds) override;
     void start() override;
     void stop() override;
+    std::unique_ptr<stage::GeoSensor> another() const override;
 
 private:
     QtGeoSensor() = default;

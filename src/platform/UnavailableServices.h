@@ -13,6 +13,7 @@ public:
     void setRequestedUpdateInterval(int) override {}
     void start() override {}
     void stop() override {}
+    std::unique_ptr<stage::GeoSensor> another() const override { return std::make_unique<NoGeoSensor>(); }
 };
 
 class NoPdfViewHost final : public stage::PdfViewHost {

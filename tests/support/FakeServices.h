@@ -104,6 +104,16 @@ public:
 
 class Geo final : public stage::GeoSensor {
 public:
+    // Every sensor made from this one, for the listeners that make their own.
+    std::shared_ptr<std::vector<Geo*>> made = std::make_shared<std::vector<Geo*>>();
+    ~Geo() override { std::erase(*made, this); }
+    std::unique_ptr<stage::GeoSensor> another() const override {
+        auto g = std::make_unique<Geo>();
+        g->supported = supported;
+        g->made = made;
+        made->push_back(g.get());
+        return g;
+    }
     bool isSupported() const override { return supported; }
     void setRequestedUpdateInterval(int ms) override { interval = ms; }
     void start() override { running = true; }

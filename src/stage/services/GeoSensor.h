@@ -2,6 +2,8 @@
 // The device's position sensor, as the app uses it: whether there is one, how often it should report,
 // and the fixes themselves, in degrees.
 
+#include <memory>
+
 #include "stage/Signal.h"
 
 namespace stage {
@@ -19,6 +21,8 @@ public:
     // Fixes come through `updated` between start() and stop().
     virtual void start() = 0;
     virtual void stop() = 0;
+    // A sensor of the same kind for another listener, which starts and stops on its own.
+    virtual std::unique_ptr<GeoSensor> another() const = 0;
     Signal<const GeoFix&> updated;
 };
 
