@@ -74,8 +74,8 @@ bool Shape::paintPanel(QPainter& painter) const {
         const double s = side / (2 * k);
         c.scale(s, s);
         const double half = line / 2;
+        c.setPen(Qt::NoPen);
         if (line > 0) {
-            c.setPen(Qt::NoPen);
             c.setBrush(outline_.color());
             c.drawRoundedRect(QRectF(0, 0, 2 * k, 2 * k), k, k);
         }
