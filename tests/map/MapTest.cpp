@@ -134,7 +134,8 @@ TEST_F(MapTest, LanguagePacksRewriteEveryMapLabelByKey) {
 TEST_F(MapTest, ADragStopsAPositioningGlide) {
     auto& box = a.root->mapBox();
     auto boxPtr = std::static_pointer_cast<stage::Clip>(box.shared_from_this());
-    a.root->positionGlides.push_back(a.stage.tween(boxPtr, stage::prop::x(), 0, -300, 1.0, stage::Ease::StrongOut));
+    a.root->positionGlides.push_back(
+        a.stage.tween(boxPtr, stage::prop::x(), 0, -300, 1.0, stage::Ease::StrongOut));
     a.run(0.2);
     a.stage.pointer().press(over(20, 20), stage::PointerKind::Touch);
     const double heldAt = box.x();

@@ -147,7 +147,8 @@ TEST_F(DialogNaviTest, ARunThatEndsOutsideTheMappedAreasSaysSoAndReturnStopsARun
     press(*mapped->NaviBtn);
     for (int i = 0; i < 6; ++i) fix(sensorOf(), 2337, 3777);
     ASSERT_TRUE(resultBox());
-    EXPECT_EQ(resultBox()->TextBox002->text(), QStringLiteral("たぶん現在地周辺あたりを表示しているはず・・"));
+    EXPECT_EQ(resultBox()->TextBox002->text(),
+              QStringLiteral("たぶん現在地周辺あたりを表示しているはず・・"));
 
     auto again = open();
     press(*again->NaviBtn);
