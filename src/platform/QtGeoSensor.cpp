@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGeoPositionInfoSource>
 #include <QNmeaPositionInfoSource>
+#include <utility>
 
 #include "stage/services/Trace.h"
 
@@ -77,8 +78,9 @@ void QtGeoSensor::start() {
     repeat_.setInterval(interval_);
     QObject::disconnect(&repeat_, &QTimer::timeout, nullptr, nullptr);
     QObject::connect(&repeat_, &QTimer::timeout, [this] {
-        if (!heardSinceTick_ && last_) updated.emit(*last_);
-        heardSinceTick_ = false;
+        // The flag is reset first: a listener may end, and free, this sensor as it hears the fix.
+        const bool heard = std::exchange(heardSinceTick_, false);
+        if (!heard && last_) updated.emit(*last_);
     });
     repeat_.start();
     source_->startUpdates();

@@ -226,7 +226,7 @@ void DialogNaviMc::convert() {
             break;
         case AreaKind::Silent:
         case AreaKind::OffGrid:
-            TB08->setText(mapping->GlobalMappingBlock);
+            TB08->setHtmlText(mapping->GlobalMappingBlock);
             break;
     }
 }

@@ -2,6 +2,8 @@
 // A list of handlers that an event calls in the order they were bound. Binding returns a Connection,
 // which unbinds on destruction, so a handler never outlives whoever holds its Connection. A handler
 // may unbind itself, or any other, while the signal is calling them: unbound handlers are skipped.
+// A handler may also destroy the signal's owner (a page that closes on its last update): the call
+// then ends at once, touching nothing of the signal.
 
 #include <functional>
 #include <memory>
@@ -60,6 +62,9 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Signal() = default;
+    ~Signal() {
+        if (emitting_) *emitting_ = false;
+    }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
@@ -76,9 +81,20 @@ public:
     void emit(Args... args) {
         // A snapshot keeps handlers that unbind or rebind during the call from disturbing the loop.
         auto snapshot = slots_;
+        // Each call in progress has a flag on its own stack; the destructor clears the innermost,
+        // and each call that finds its flag cleared clears the one of the call it is nested in.
+        bool alive = true;
+        bool* const outer = emitting_;
+        emitting_ = &alive;
         for (const auto& slot : snapshot) {
             if (*slot->live) slot->handler(args...);
+            if (!alive) break;
         }
+        if (!alive) {
+            if (outer) *outer = false;
+            return;
+        }
+        emitting_ = outer;
         prune();
     }
 
@@ -106,6 +122,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;
+    bool* emitting_ = nullptr;
 };
 
 }  // namespace stage

@@ -162,4 +162,16 @@ TEST_F(DialogNaviTest, ARunThatEndsOutsideTheMappedAreasSaysSoAndReturnStopsARun
     EXPECT_FALSE(a.root->listCloseMc->visible());
 }
 
+TEST_F(DialogNaviTest, ThePageFreedByItsLastUpdateLeavesItsSensorUntouched) {
+    // Only the hub holds the page, as in the app, so the sixth update frees the page and its sensor
+    // while the sensor is still reporting that update.
+    start(true);
+    std::weak_ptr<DialogNaviMc> page = open();
+    press(*page.lock()->NaviBtn);
+    auto& geo = sensorOf();
+    for (int i = 0; i < 6; ++i) fix(geo, 2337, 3777);
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(resultBox());
+}
+
 }  // namespace
