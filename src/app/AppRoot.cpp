@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 
 #include "dialogs/CategoryListDialog.h"
+#include "info/DialogWifiMc.h"
 #include "directory/Directory.h"
 #include "positioning/DialogNaviMc.h"
 #include "positioning/GlobalMapping.h"
@@ -180,6 +181,9 @@ void AppRoot::assembleScreen() {
     // The hub knows its pages only by the buttons that open them.
     GuideHub->pages[QStringLiteral("Navi_btn")] = [this] {
         return std::make_shared<positioning::DialogNaviMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("WifiArea_view_btn")] = [this] {
+        return std::make_shared<info::DialogWifiMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {

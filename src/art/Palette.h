@@ -23,6 +23,10 @@ inline const QColor kPlay{0x2E, 0x8B, 0x6A};
 inline const QColor kLiving{0x4E, 0x64, 0x72};
 inline const QColor kEnquiries{0x7A, 0x6A, 0x55};
 
+// The map's ground and blocks, for drawings that stand for the map.
+inline const QColor kMapGround{0xF2, 0xEF, 0xE6};
+inline const QColor kMapBlock{0xE9, 0xE3, 0xD4};
+
 // Corner radius and margin of cards and boxes, in stage units.
 constexpr double kRadius = 10;
 constexpr double kMargin = 12;

@@ -72,7 +72,8 @@ void FlickScroller::onMoveEnd() {
     if (!tick_.connected()) tick_ = stage_.enterFrame.connect([this] { throwMc(); });
     const auto& ax = settings_.x;
     const auto& ay = settings_.y;
-    if (ay.enabled && content_->y() >= ay.high) springBack(false, ay.highRest);
+    if (ay.enabled && content_->y() >= ay.high)
+        springBack(false, settings_.topSpringTo.value_or(ay.highRest));
     if (ay.enabled && content_->y() <= ay.low) springBack(false, ay.lowRest);
     if (ax.enabled && content_->x() >= ax.high) springBack(true, ax.highRest);
     if (ax.enabled && content_->x() <= ax.low) springBack(true, ax.lowRest);
@@ -155,41 +156,34 @@ void FlickScroller::throwMc() {
         return;
     }
 
-    // Hub form.
+    // Hub form. A scrollbar, where there is one, is placed before the step, hidden when the glide dies
+    // out and placed again after a limit has set the rest.
+    if (settings_.updateScrollbar) settings_.updateScrollbar();
     step();
-    if (belowStop()) stop();
-    if (settings_.limitChain == LimitChain::OnePerTick) {
-        if (ay.enabled && content_->y() >= ay.high) {
-            content_->setY(ay.highRest);
-            onErase();
-        } else if (ay.enabled && content_->y() <= ay.low) {
-            content_->setY(ay.lowRest);
-            onErase();
-        } else if (ax.enabled && content_->x() >= ax.high) {
-            content_->setX(ax.highRest);
-            onErase();
-        } else if (ax.enabled && content_->x() <= ax.low) {
-            content_->setX(ax.lowRest);
-            onErase();
+    if (belowStop()) {
+        stop();
+        if (settings_.hideScrollbar) settings_.hideScrollbar();
+    }
+    bool limited = false;
+    auto clamp = [&](bool horizontal, bool past, int rest) {
+        if (!past) return false;
+        if (horizontal) {
+            content_->setX(rest);
+        } else {
+            content_->setY(rest);
         }
-        return;
-    }
-    if (ay.enabled && content_->y() >= ay.high) {
-        content_->setY(ay.highRest);
         onErase();
-    }
-    if (ay.enabled && content_->y() <= ay.low) {
-        content_->setY(ay.lowRest);
-        onErase();
-    }
-    if (ax.enabled && content_->x() >= ax.high) {
-        content_->setX(ax.highRest);
-        onErase();
-    }
-    if (ax.enabled && content_->x() <= ax.low) {
-        content_->setX(ax.lowRest);
-        onErase();
-    }
+        limited = true;
+        return true;
+    };
+    const bool oneChain = settings_.limitChain == LimitChain::OnePerTick;
+    const bool top = clamp(false, ay.enabled && content_->y() >= ay.high, ay.highRest);
+    const bool bottom = !(oneChain && top) && clamp(false, ay.enabled && content_->y() <= ay.low, ay.lowRest);
+    const bool left =
+        !(oneChain && (top || bottom)) && clamp(true, ax.enabled && content_->x() >= ax.high, ax.highRest);
+    if (!(oneChain && (top || bottom || left)))
+        clamp(true, ax.enabled && content_->x() <= ax.low, ax.lowRest);
+    if (limited && settings_.updateScrollbar) settings_.updateScrollbar();
 }
 
 void FlickScroller::onErase() {

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "stage/Clip.h"
@@ -52,6 +53,9 @@ public:
         // and release handlers (the hub).
         bool tweenEndUnbindsAll = false;
         double springSeconds = 1.0;
+        // Where a release past the top eases to, when that is not the top rest: some pages ease to the
+        // limit itself and clamp a glide to the rest.
+        std::optional<int> topSpringTo;
         // Called at each press, before the drag starts; the hub recomputes its bottom limit here.
         std::function<void(FlickScroller&)> onPress;
         // An optional scrollbar: shown at the press, placed from the content's position, hidden when the
