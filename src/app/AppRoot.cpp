@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 
 #include "dialogs/CategoryListDialog.h"
+#include "info/DialogTrushMc.h"
 #include "info/DialogWifiMc.h"
 #include "directory/Directory.h"
 #include "positioning/DialogNaviMc.h"
@@ -184,6 +185,9 @@ void AppRoot::assembleScreen() {
     };
     GuideHub->pages[QStringLiteral("WifiArea_view_btn")] = [this] {
         return std::make_shared<info::DialogWifiMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("trush_view_btn")] = [this] {
+        return std::make_shared<info::DialogTrushMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {

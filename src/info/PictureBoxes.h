@@ -1,0 +1,64 @@
+#pragma once
+// The picture clips of the flyer viewer and the rubbish calendars. A loader fetches the picture named by
+// its ImgUrl at its set-up behind a loading mark, then centres the picture on its origin and fits its
+// backdrop around it; a load that fails leaves the mark for good. A box holds one loader under a fixed
+// name and gives it its scale. Both kinds come from one table each.
+
+#include <QString>
+#include <memory>
+
+#include "stage/Clip.h"
+#include "stage/Signal.h"
+
+namespace stage {
+class ImageLoader;
+class Shape;
+class WebClient;
+}  // namespace stage
+
+namespace info {
+
+enum class LoaderKind { kouhouLoaderMc_575, kouhouSumLoaderMc_589 };
+
+class PictureLoader : public stage::Clip {
+public:
+    PictureLoader(LoaderKind kind, stage::WebClient& web);
+    ~PictureLoader() override;
+
+    LoaderKind kind() const { return kind_; }
+    QString ImgUrl;
+    std::shared_ptr<stage::Shape> backdrop;  // kouhouLoadingBw or LoadingBw
+    std::shared_ptr<stage::Clip> loadingMark;
+    std::shared_ptr<stage::ImageLoader> loader;
+    double W = 0, H = 0;
+    int halfW = 0, halfH = 0;
+
+    void doComplete();
+    void onIOerror();
+
+protected:
+    void setUp() override;
+
+private:
+    LoaderKind kind_;
+    stage::WebClient& web_;
+    stage::Connections connections_;
+};
+
+enum class BoxKind { kouhouBox_574, kouhouImgBox_578, kouhouSumBox_588 };
+
+class PictureBox : public stage::Clip {
+public:
+    PictureBox(BoxKind kind, stage::WebClient& web);
+    BoxKind kind() const { return kind_; }
+    // FlyerLoader or kouhouLoader, by the box's kind.
+    std::shared_ptr<PictureLoader> child;
+
+protected:
+    void setUp() override;
+
+private:
+    BoxKind kind_;
+};
+
+}  // namespace info
