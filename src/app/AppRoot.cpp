@@ -1,9 +1,10 @@
 #include "app/AppRoot.h"
 
 #include "dialogs/CategoryListDialog.h"
+#include "directory/Directory.h"
+#include "info/DialogPublicTelephoneMc.h"
 #include "info/DialogTrushMc.h"
 #include "info/DialogWifiMc.h"
-#include "directory/Directory.h"
 #include "positioning/DialogNaviMc.h"
 #include "positioning/GlobalMapping.h"
 #include "stage/services/GeoSensor.h"
@@ -188,6 +189,9 @@ void AppRoot::assembleScreen() {
     };
     GuideHub->pages[QStringLiteral("trush_view_btn")] = [this] {
         return std::make_shared<info::DialogTrushMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("phoneBook_view_btn")] = [this] {
+        return std::make_shared<info::DialogPublicTelephoneMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {

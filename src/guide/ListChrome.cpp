@@ -90,13 +90,25 @@ void listHeader::setUp() {
 TitleBar::TitleBar(TitleBarKind kind) : kind_(kind) {
     name = barName(kind);
     addChild(stage::Shape::rect(kBar, barColour(kind)));
-    GuideTameTb = std::make_shared<stage::TextField>();
-    GuideTameTb->name = "GuideTameTb";
-    GuideTameTb->setDefaultTextFormat(art::format(art::kTitleSize, art::kOnBar, stage::Align::Left, true));
-    GuideTameTb->setShrinkToFit(true);
-    GuideTameTb->setVerticalAlign(stage::VerticalAlign::Middle);
-    GuideTameTb->setFieldSize(kTitleWidth, kTitleHeight);
+    GuideTameTb = makeTitle();
     addChild(GuideTameTb);
+}
+
+std::shared_ptr<stage::TextField> TitleBar::makeTitle() {
+    auto title = std::make_shared<stage::TextField>();
+    title->name = "GuideTameTb";
+    title->setDefaultTextFormat(art::format(art::kTitleSize, art::kOnBar, stage::Align::Left, true));
+    title->setShrinkToFit(true);
+    title->setVerticalAlign(stage::VerticalAlign::Middle);
+    title->setFieldSize(kTitleWidth, kTitleHeight);
+    return title;
+}
+
+std::shared_ptr<stage::TextField> TitleBar::titleBeside(QPointF barAt) {
+    auto title = makeTitle();
+    title->setPos(barAt + kTitleAt);
+    title->setMouseEnabled(false);
+    return title;
 }
 
 void TitleBar::setUp() {

@@ -45,11 +45,15 @@ public:
     explicit TitleBar(TitleBarKind kind);
     TitleBarKind kind() const { return kind_; }
     std::shared_ptr<stage::TextField> GuideTameTb;
+    // A title field of the bar's look for a page that keeps its title beside the bar rather than in it,
+    // placed where the bar's own title stands when the bar is at `barAt`.
+    static std::shared_ptr<stage::TextField> titleBeside(QPointF barAt);
 
 protected:
     void setUp() override;
 
 private:
+    static std::shared_ptr<stage::TextField> makeTitle();
     TitleBarKind kind_;
 };
 

@@ -194,8 +194,8 @@ void FlickScroller::onErase() {
 }
 
 void FlickScroller::onTweenFinish() {
+    if (settings_.hideScrollbar) settings_.hideScrollbar();
     if (settings_.form == Form::Dialog) {
-        if (settings_.hideScrollbar) settings_.hideScrollbar();
         move_.disconnect();
         release_.disconnect();
         rollOut_.disconnect();

@@ -17,18 +17,24 @@ namespace infotest {
 struct InfoFixture : ::testing::Test {
     fakes::App a;
 
-    void start(unsigned language = 1) {
-        a.store.values = {{QStringLiteral("startCounter"), 3}, {QStringLiteral("MsgBoxLanguage"), language}};
-        a.start();
-        a.run(5.1);
-        a.root->GuideOn();
-    }
+    void start(unsigned language = 1) { startIn(a, language); }
     template <class Page>
     std::shared_ptr<Page> open(const char* button) {
+        return openIn<Page>(a, button);
+    }
+    static void startIn(fakes::App& app, unsigned language) {
+        app.store.values = {{QStringLiteral("startCounter"), 3},
+                            {QStringLiteral("MsgBoxLanguage"), language}};
+        app.start();
+        app.run(5.1);
+        app.root->GuideOn();
+    }
+    template <class Page>
+    static std::shared_ptr<Page> openIn(fakes::App& app, const char* button) {
         stage::PointerEvent e;
-        a.root->GuideHub->GuideBtnGroup->button(QString::fromLatin1(button)).clicked.emit(e);
-        a.stage.runPendingSetUps();
-        return std::dynamic_pointer_cast<Page>(a.root->GuideHub->children().back());
+        app.root->GuideHub->GuideBtnGroup->button(QString::fromLatin1(button)).clicked.emit(e);
+        app.stage.runPendingSetUps();
+        return std::dynamic_pointer_cast<Page>(app.root->GuideHub->children().back());
     }
     static std::size_t handlersOn(const stage::Clip& c) {
         return c.pressed.handlerCount() + c.released.handlerCount() + c.clicked.handlerCount() +
