@@ -2,6 +2,7 @@
 
 #include "dialogs/CategoryListDialog.h"
 #include "directory/Directory.h"
+#include "info/CardPages.h"
 #include "info/DialogPublicTelephoneMc.h"
 #include "info/DialogTrushMc.h"
 #include "info/DialogWifiMc.h"
@@ -192,6 +193,12 @@ void AppRoot::assembleScreen() {
     };
     GuideHub->pages[QStringLiteral("phoneBook_view_btn")] = [this] {
         return std::make_shared<info::DialogPublicTelephoneMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("ijyu_view_btn")] = [this] {
+        return std::make_shared<info::DialogIjyuMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("circle_view_btn")] = [this] {
+        return std::make_shared<info::DialogCircleMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {
