@@ -3,6 +3,7 @@
 #include "dialogs/CategoryListDialog.h"
 #include "directory/Directory.h"
 #include "info/CardPages.h"
+#include "info/DialogEventFlyerMc.h"
 #include "info/DialogPublicTelephoneMc.h"
 #include "info/DialogTrushMc.h"
 #include "info/DialogWifiMc.h"
@@ -199,6 +200,14 @@ void AppRoot::assembleScreen() {
     };
     GuideHub->pages[QStringLiteral("circle_view_btn")] = [this] {
         return std::make_shared<info::DialogCircleMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("eventFlyer_view_btn")] = [this] {
+        // The viewer's own top-bar buttons come with it, and the legend goes, until it closes.
+        MainBtn07->show();
+        MainBtn08->show();
+        MainBtn08->setLabel(QStringLiteral("リスト<br>を隠す"));
+        Description2_Mc->hide();
+        return std::make_shared<info::DialogEventFlyerMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {
