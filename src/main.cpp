@@ -13,6 +13,7 @@
 #include "platform/IniStore.h"
 #include "platform/Options.h"
 #include "platform/QtGeoSensor.h"
+#include "platform/QtPdfViewHost.h"
 #include "platform/QtWebClient.h"
 #include "platform/StageView.h"
 #include "platform/UnavailableServices.h"
@@ -91,11 +92,11 @@ int main(int argc, char** argv) {
     else if (options.position != QLatin1String("none"))
         sensor = platform::QtGeoSensor::replay(options.position);
     stage::GeoSensor& geo = sensor ? static_cast<stage::GeoSensor&>(*sensor) : noSensor;
-    platform::NoPdfViewHost pdf;
-    const app::Services services{stage, web, store, opener, geo, pdf, deployment};
-
     platform::StageView view(stage);
     view.setWindowTitle(QStringLiteral("Zelk2"));
+    platform::QtPdfViewHost pdf(view, web);
+    const app::Services services{stage, web, store, opener, geo, pdf, deployment};
+
     auto root = std::make_shared<app::AppRoot>(services,
                                                std::make_shared<const map::TownData>(std::move(*town.town)));
     stage.root().addChild(root);

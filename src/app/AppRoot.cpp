@@ -4,6 +4,7 @@
 #include "directory/Directory.h"
 #include "info/CardPages.h"
 #include "info/DialogEventFlyerMc.h"
+#include "info/DialogKouhouMc.h"
 #include "info/DialogPublicTelephoneMc.h"
 #include "info/DialogTrushMc.h"
 #include "info/DialogWifiMc.h"
@@ -208,6 +209,11 @@ void AppRoot::assembleScreen() {
         MainBtn08->setLabel(QStringLiteral("リスト<br>を隠す"));
         Description2_Mc->hide();
         return std::make_shared<info::DialogEventFlyerMc>(*this);
+    };
+    GuideHub->pages[QStringLiteral("kouhou_view_btn")] = [this] {
+        // The page's close shows the legend again.
+        Description2_Mc->hide();
+        return std::make_shared<info::DialogKouhouMc>(*this);
     };
     for (const dialogs::ListRow& row : dialogs::listRows()) {
         GuideHub->pages[QLatin1String(row.button)] = [this, &row] {

@@ -277,6 +277,25 @@ private:
     Transfer transfer_;
 };
 
+class QtDataRequest final : public stage::DataRequest, public std::enable_shared_from_this<QtDataRequest> {
+public:
+    QtDataRequest()
+        : transfer_(QtWebClient::kLargestDocument,
+                    {
+                        .opened = {},
+                        .progress = {},
+                        .done = [this](const QByteArray& bytes) { completed.emit(bytes); },
+                        .failed = [this](Failure, const QString& message) { failed.emit(message); },
+                    }) {}
+
+    void start(QNetworkAccessManager& network, const QUrl& url) {
+        transfer_.start(network, url, weak_from_this());
+    }
+
+private:
+    Transfer transfer_;
+};
+
 }  // namespace
 
 QtWebClient::QtWebClient() : network_(std::make_unique<QNetworkAccessManager>()) {
@@ -298,6 +317,12 @@ std::shared_ptr<stage::TextRequest> QtWebClient::getText(const QUrl& url) {
 std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, stage::LoadTrace trace) {
     auto request = std::make_shared<QtImageRequest>();
     request->start(*network_, url, trace);
+    return request;
+}
+
+std::shared_ptr<stage::DataRequest> QtWebClient::getData(const QUrl& url) {
+    auto request = std::make_shared<QtDataRequest>();
+    request->start(*network_, url);
     return request;
 }
 

@@ -20,11 +20,13 @@ public:
 
     std::shared_ptr<stage::TextRequest> getText(const QUrl& url) override;
     std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url, stage::LoadTrace trace) override;
+    std::shared_ptr<stage::DataRequest> getData(const QUrl& url) override;
 
     // The limits, for callers and tests that want to know where they lie.
     static constexpr qint64 kLargestText = 1 << 20;        // bytes
     static constexpr qint64 kLargestImageFile = 16 << 20;  // bytes
     static constexpr int kLargestImageSide = 4096;         // pixels, in either direction
+    static constexpr qint64 kLargestDocument = 32 << 20;   // bytes
 
 private:
     std::unique_ptr<QNetworkAccessManager> network_;

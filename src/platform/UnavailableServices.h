@@ -1,9 +1,7 @@
 #pragma once
-// Stand-ins for what the device does not have: a position sensor that is not there, and a document
-// view that cannot show anything.
+// A stand-in for what the device does not have: a position sensor that is not there.
 
 #include "stage/services/GeoSensor.h"
-#include "stage/services/PdfView.h"
 
 namespace platform {
 
@@ -14,11 +12,6 @@ public:
     void start() override {}
     void stop() override {}
     std::unique_ptr<stage::GeoSensor> another() const override { return std::make_unique<NoGeoSensor>(); }
-};
-
-class NoPdfViewHost final : public stage::PdfViewHost {
-public:
-    std::unique_ptr<stage::PdfView> createView(const QRectF&) override { return nullptr; }
 };
 
 }  // namespace platform

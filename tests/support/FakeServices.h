@@ -35,6 +35,16 @@ public:
         images.push_back({url, r});
         return r;
     }
+    std::shared_ptr<stage::DataRequest> getData(const QUrl& url) override {
+        auto r = std::make_shared<stage::DataRequest>();
+        data.push_back({url, r});
+        return r;
+    }
+    struct PendingData {
+        QUrl url;
+        std::weak_ptr<stage::DataRequest> request;
+    };
+    std::vector<PendingData> data;
     // Answers every pending request for an image whose address ends in `suffix` with `image`, or with a
     // failure when `image` is null; returns how many were still wanted.
     int replyImage(const QString& suffix, const QImage& image) {
@@ -125,7 +135,26 @@ public:
 
 class Pdf final : public stage::PdfViewHost {
 public:
-    std::unique_ptr<stage::PdfView> createView(const QRectF&) override { return nullptr; }
+    // A view that records what it is asked to show; the test makes it report. The list of live views
+    // is shared, so a view may outlive its host.
+    class View;
+    using Live = std::shared_ptr<std::vector<View*>>;
+    class View final : public stage::PdfView {
+    public:
+        explicit View(Live live) : live_(std::move(live)) { live_->push_back(this); }
+        ~View() override { std::erase(*live_, this); }
+        void load(const QUrl& address) override { loads.push_back(address); }
+        std::vector<QUrl> loads;
+
+    private:
+        Live live_;
+    };
+    std::unique_ptr<stage::PdfView> createView(const QRectF& stageRect) override {
+        rects.push_back(stageRect);
+        return std::make_unique<View>(live);
+    }
+    Live live = std::make_shared<std::vector<View*>>();
+    std::vector<QRectF> rects;
 };
 
 // A whole app on a hand-stepped stage.

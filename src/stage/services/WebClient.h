@@ -1,5 +1,5 @@
 #pragma once
-// What the app needs of the web: small text files and images by address. Requests never block the
+// What the app needs of the web: small text files, images and documents by address. Requests never block the
 // screen. Each request lives while its handle is held; dropping the handle abandons it, and its
 // events no longer come.
 
@@ -29,6 +29,13 @@ public:
     Signal<> failed;
 };
 
+class DataRequest {
+public:
+    virtual ~DataRequest() = default;
+    Signal<const QByteArray&> completed;
+    Signal<const QString&> failed;
+};
+
 // Whether the debug trace tells of a load and its failure. Pictures whose failure is a normal state of
 // the screen, such as an entry's photo that keeps its loading mark, are loaded without a word.
 enum class LoadTrace { Traced, Silent };
@@ -41,6 +48,8 @@ public:
     // Fetches and decodes an image off the main thread. An image larger than the decoder's limit, or
     // data that is not an image, fails.
     virtual std::shared_ptr<ImageRequest> loadImage(const QUrl& url, LoadTrace trace) = 0;
+    // A plain GET whose reply is handed on as it came, such as a document for a native view.
+    virtual std::shared_ptr<DataRequest> getData(const QUrl& url) = 0;
 };
 
 }  // namespace stage
