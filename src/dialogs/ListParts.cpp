@@ -23,7 +23,7 @@ std::shared_ptr<stage::Shape> makePageGround() {
     return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
 }
 
-GoTo::GoTo() {
+GoTo::GoTo(double height) {
     name = "ListEnd";
     // A hairline on either side of a small lantern near the top, which stays on the screen at the bottom
     // rest.
@@ -34,7 +34,7 @@ GoTo::GoTo() {
     lantern->setPos(240, 14);
     addChild(lantern);
     // The mark's own extent, which the list's bottom limit counts.
-    addChild(stage::Shape::rect(QRectF(0, 0, 480, kHeight), Qt::transparent));
+    addChild(stage::Shape::rect(QRectF(0, 0, 480, height), Qt::transparent));
 }
 
 scroll_base_mc::scroll_base_mc() {

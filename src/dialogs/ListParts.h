@@ -23,7 +23,8 @@ std::shared_ptr<stage::Shape> makePageGround();
 class GoTo : public stage::Clip {
 public:
     static constexpr double kHeight = 100;
-    GoTo();
+    // A page whose bottom rest lies further down draws a taller mark.
+    explicit GoTo(double height = kHeight);
 };
 
 // The scrollbar's track (a hairline frame, drawn above the thumb) and its thumb, drawn 23 units below

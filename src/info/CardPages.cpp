@@ -30,16 +30,18 @@ struct CardPageRow {
     guide::TitleBarKind titleBar;
     guide::CardKind card;
     int cards;
-    int gap;              // added to the drawn card height for the pitch
-    bool endMarkBeneath;  // the end mark added before the cards, beneath them
-    bool backdropSized;   // the backdrop set to 580 x 950 before the scroller's values
+    int gap;               // added to the drawn card height for the pitch
+    bool endMarkBeneath;   // the end mark added before the cards, beneath them
+    bool backdropSized;    // the backdrop set to 580 x 950 before the scroller's values
+    double drawnBackdrop;  // the backdrop's drawn height, which sets the bottom rest unless it is resized
+    double endMark;        // the end mark's height, enough for the last card to stand whole at the rest
 };
 
 const CardPageRow kRows[] = {
     {CardPageKind::DialogIjyuMc, "DialogIjyuMc", guide::TitleBarKind::closeBtn6,
-     guide::CardKind::GuideInfo3Mc, 2, 20, true, false},
+     guide::CardKind::GuideInfo3Mc, 2, 20, true, false, 900, dialogs::GoTo::kHeight},
     {CardPageKind::DialogCircleMc, "DialogCircleMc", guide::TitleBarKind::closeBtn1,
-     guide::CardKind::GuideInfo2Mc, 3, 0, false, true},
+     guide::CardKind::GuideInfo2Mc, 3, 0, false, true, 950, 170},
 };
 
 const CardPageRow& rowOf(CardPageKind k) {
@@ -63,6 +65,7 @@ CardPage::CardPage(CardPageKind kind, app::AppRoot& root)
     addChild(pageGround());
     MaskMc = dialogs::makeBackdrop();
     MaskMc->name = "MaskMc";
+    MaskMc->setHeight(rowOf(kind).drawnBackdrop);
     addChild(MaskMc);
     CloseBtn = std::make_shared<guide::TitleBar>(rowOf(kind).titleBar);
     CloseBtn->name = "CloseBtn";
@@ -100,7 +103,7 @@ void CardPage::setUp() {
             points.push_back(std::move(marker));
         }
     }
-    ListEnd = std::make_shared<dialogs::GoTo>();
+    ListEnd = std::make_shared<dialogs::GoTo>(row.endMark);
     ListEnd->name = "ListEnd";
     ListEnd->setPos(0, static_cast<double>(sukimaY) * row.cards);
     if (row.endMarkBeneath) McName->addChild(ListEnd);

@@ -26,6 +26,7 @@ constexpr int kFlyers = 2;
 constexpr QPointF kPageBoxAt(0, -310);
 constexpr double kBackingHeight = 1379;
 constexpr double kPictureCentre = 270;  // a flyer's centre below its page's origin
+constexpr double kThumbOffset = 61;     // a thumbnail's centre right of its origin, before its scale
 constexpr double kGoTopY = Timeline_540::kPagePitch * (kFlyers - 1) + 552;
 
 QString flyerAddress(app::AppRoot& root, const char* folder, int n) {
@@ -48,6 +49,8 @@ kouhouSumMc::kouhouSumMc(stage::WebClient& web) {
     name = "kouhouSumMc";
     kouhouImgBox = std::make_shared<PictureBox>(BoxKind::kouhouSumBox_588, web);
     kouhouImgBox->name = "kouhouImgBox";
+    // The picture stands right of the thumbnail's origin, so that the first lies whole on the screen.
+    kouhouImgBox->setPos(kThumbOffset, 0);
     addChild(kouhouImgBox);
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr QPointF kTitleBarAt(0, -302);
 constexpr double kRowHeight = 138;
+constexpr double kBackdropHeight = 900;
 
 }  // namespace
 
@@ -48,8 +49,10 @@ GuideTelephoneMc::GuideTelephoneMc() {
 DialogPublicTelephoneMc::DialogPublicTelephoneMc(app::AppRoot& root)
     : InfoPage(root, "DialogPublicTelephoneMc") {
     addChild(pageGround());
+    // The backdrop's height sets the bottom rest: 900 puts the last row whole above the screen's edge.
     MaskMc = dialogs::makeBackdrop();
     MaskMc->name = "MaskMc";
+    MaskMc->setHeight(kBackdropHeight);
     addChild(MaskMc);
     // A quiet band under the title where the column starts.
     base_Mc = stage::make<stage::Clip>("base_Mc");
@@ -122,6 +125,7 @@ void DialogPublicTelephoneMc::setUp() {
     s.rub = rub;
     s.form = stage::FlickScroller::Form::Hub;
     s.tweenEndUnbindsAll = true;
+    s.eraseUnbindsAll = true;
     s.onPress = [this, limit](stage::FlickScroller& f) {
         AreaDown = limit();
         AreaDownOffSet = AreaDown + 1;

@@ -190,6 +190,7 @@ void DialogTrushMc::setUp() {
     s.rub = rub;
     s.form = stage::FlickScroller::Form::Hub;
     s.tweenEndUnbindsAll = true;
+    s.eraseUnbindsAll = true;
     s.onPress = [limit](stage::FlickScroller& f) {
         f.settings().y.low = limit();
         f.settings().y.lowRest = f.settings().y.low + 1;

@@ -87,8 +87,10 @@ DialogWifiMc::DialogWifiMc(app::AppRoot& root) : InfoPage(root, "DialogWifiMc") 
     addChild(DalogBackWall);
 
     McName = stage::make<stage::Clip>("McName");
+    // The card ends a little above the content's foot, which rests just below the screen's edge.
+    McName->addChild(stage::Shape::rect(QRectF(-228, 0, 456, 760), Qt::transparent));
     McName->addChild(
-        stage::Shape::rect(QRectF(-228, 0, 456, 760), art::kCard, art::kRadius, QPen(art::kHairline, 1)));
+        stage::Shape::rect(QRectF(-228, 0, 456, 744), art::kCard, art::kRadius, QPen(art::kHairline, 1)));
     auto badge = std::make_shared<art::IconBadge>(QStringLiteral("wifi"), 64, art::kEvents, art::kOnBar);
     badge->setPos(0, 56);
     badge->setMouseEnabled(false);
@@ -134,6 +136,7 @@ void DialogWifiMc::setUp() {
     s.rub = rub;
     s.form = stage::FlickScroller::Form::Hub;
     s.tweenEndUnbindsAll = true;
+    s.eraseUnbindsAll = true;
     s.onPress = [limit](stage::FlickScroller& f) {
         f.settings().y.low = limit();
         f.settings().y.lowRest = f.settings().y.low + 1;

@@ -23,7 +23,7 @@ struct LoaderRow {
 
 const LoaderRow kLoaders[] = {
     {LoaderKind::kouhouLoaderMc_575, "kouhouLoaderMc_575", "kouhouLoadingBw", 1, 1.003, 1.001, {770, 847}},
-    {LoaderKind::kouhouSumLoaderMc_589, "kouhouSumLoaderMc_589", "LoadingBw", 0.8, 1.1, 1.08, {240, 264}},
+    {LoaderKind::kouhouSumLoaderMc_589, "kouhouSumLoaderMc_589", "LoadingBw", 0.8, 1.1, 1.08, {220, 242}},
 };
 
 struct BoxRow {

@@ -190,7 +190,7 @@ void FlickScroller::onErase() {
     move_.disconnect();
     release_.disconnect();
     // In the hub form the roll-out binding stays until a spring-back ends or the next press rebinds it.
-    if (settings_.form == Form::Dialog) rollOut_.disconnect();
+    if (settings_.form == Form::Dialog || settings_.eraseUnbindsAll) rollOut_.disconnect();
 }
 
 void FlickScroller::onTweenFinish() {

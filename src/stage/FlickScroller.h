@@ -52,6 +52,9 @@ public:
         // What the end of a spring-back unbinds in the hub form: everything (the map), or only the move
         // and release handlers (the hub).
         bool tweenEndUnbindsAll = false;
+        // Whether the end of a glide and a limit's clamp unbind the roll-out too in the hub form, as the
+        // residents' pages want; the hub keeps it until the next press.
+        bool eraseUnbindsAll = false;
         double springSeconds = 1.0;
         // Where a release past the top eases to, when that is not the top rest: some pages ease to the
         // limit itself and clamp a glide to the rest.

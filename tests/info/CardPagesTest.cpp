@@ -101,4 +101,15 @@ TEST_F(CardPagesTest, ClubButtonsHandOnTheirLinksAsWrittenAndLookUnusedWithoutOn
     EXPECT_EQ(page->cards[2]->TellPushBtn->alpha(), 1);
 }
 
+TEST_F(CardPagesTest, TheLastCardStandsWholeOnTheScreenAtTheBottomRest) {
+    start(1);
+    for (const char* button : {"ijyu_view_btn", "circle_view_btn"}) {
+        auto page = open<CardPage>(button);
+        page->McName->setY(page->AreaDownOffSet);
+        const auto& last = *page->cards.back();
+        EXPECT_LE(last.localToGlobal({0, last.height()}).y(), 800) << button;
+        releaseReturn();
+    }
+}
+
 }  // namespace

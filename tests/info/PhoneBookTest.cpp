@@ -68,6 +68,9 @@ TEST_F(PhoneBookTest, ReleasedPastTheTopItEasesToTheLimitAndTheThumbStaysOnItsTr
     for (int i = 0; i < 12; ++i) drag({240, 760}, {240, 160}, 3);
     a.run(3);
     EXPECT_EQ(column.y(), page->AreaDown + 1);
+    // The last row stands whole on the screen there.
+    const auto& last = *page->rows.back();
+    EXPECT_LE(last.localToGlobal({0, last.height()}).y(), 800) << column.height() << " " << page->MaskH;
     page->SlideMove();
     const double end = page->base_mc->height() - page->thumb_mc->height() - DialogPublicTelephoneMc::Oft;
     EXPECT_NEAR(page->thumb_mc->y(), end, 0.01);

@@ -153,7 +153,7 @@ def draw(letter, districts, schedule):
     # Contact
     out.append(f'<rect y="{H - 70}" width="{W}" height="70" fill="{BAR}"/>\n')
     out.append(icon(68, H - 16, 0xE0CD, 42, ACCENT))
-    out.append(text(100, H - 23, "お問い合わせ　灯谷原町役場 環境係", 32, "#FFFFFF", weight="bold"))
+    out.append(text(100, H - 23, "お問い合わせ　灯谷原市役場 環境係", 32, "#FFFFFF", weight="bold"))
     out.append(text(1156, H - 23, "TEL 0100-00-2530（平日 8:30〜17:15）", 30, "#FFFFFF", "end"))
     out.append("</svg>\n")
     return "".join(out)
