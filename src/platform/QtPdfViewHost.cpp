@@ -2,10 +2,11 @@
 
 #include <QBuffer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
-#include <QScroller>
+#include <QScrollBar>
 
 #include "platform/StageView.h"
 #include "stage/services/Trace.h"
@@ -34,8 +35,8 @@ public:
         widget_->setPalette(palette);
         widget_->setBackgroundRole(QPalette::Dark);
         // A finger or the mouse drags the pages, as everywhere else in the app.
-        QScroller::grabGesture(widget_->viewport(), QScroller::LeftMouseButtonGesture);
-        QScroller::grabGesture(widget_->viewport(), QScroller::TouchGesture);
+        viewport_ = widget_->viewport();
+        viewport_->installEventFilter(this);
         view.installEventFilter(this);
         place();
         widget_->show();
@@ -51,7 +52,7 @@ public:
     ~QtPdfView() override {
         request_.reset();
         if (stageView_) stageView_->removeEventFilter(this);
-        if (widget_) QScroller::ungrabGesture(widget_->viewport());
+        if (viewport_) viewport_->removeEventFilter(this);
         delete widget_;  // a QPointer: null when the window went first
         document_.close();
     }
@@ -67,8 +68,33 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == stageView_ && event->type() == QEvent::Resize) place();
-        return false;
+        if (watched == stageView_) {
+            if (event->type() == QEvent::Resize) place();
+            return false;
+        }
+        if (!widget_ || !viewport_ || watched != viewport_) return false;
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse || mouse->button() > Qt::LeftButton) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                dragging_ = true;
+                grab_ = mouse->position();
+                from_ = {widget_->horizontalScrollBar()->value(), widget_->verticalScrollBar()->value()};
+                return true;
+            case QEvent::MouseMove:
+                if (!dragging_) return false;
+                {
+                    const QPointF moved = mouse->position() - grab_;
+                    widget_->horizontalScrollBar()->setValue(from_.x() - qRound(moved.x()));
+                    widget_->verticalScrollBar()->setValue(from_.y() - qRound(moved.y()));
+                }
+                return true;
+            case QEvent::MouseButtonRelease:
+                dragging_ = false;
+                return true;
+            default:
+                return false;
+        }
     }
 
 private:
@@ -88,6 +114,10 @@ private:
     stage::WebClient& web_;
     QRectF stageRect_;
     QPointer<QPdfView> widget_;
+    QPointer<QWidget> viewport_;
+    bool dragging_ = false;
+    QPointF grab_;
+    QPoint from_;
     QPdfDocument document_;
     QByteArray bytes_;
     QBuffer buffer_;

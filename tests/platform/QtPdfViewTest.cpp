@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -52,7 +54,7 @@ struct QtPdfViewTest : ::testing::Test {
         view.resize(480, 800);
         view.show();
     }
-    // Qt PDF and the drag gesture let their helpers go later, from the event loop.
+    // Qt PDF lets its helpers go later, from the event loop.
     ~QtPdfViewTest() override {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -80,6 +82,21 @@ TEST_F(QtPdfViewTest, ReportsADocumentItCouldReadAndFailsOnOneItCouldNot) {
     auto c1 = good->loaded.connect([&] { loaded = true; });
     good->load(QUrl::fromLocalFile(writePdf(dir)));
     EXPECT_TRUE(waitUntil([&] { return loaded; }));
+    // Dragged up by the finger, the pages scroll down.
+    auto* widget = view.findChild<QPdfView*>();
+    ASSERT_TRUE(widget);
+    QCoreApplication::processEvents();
+    QWidget* viewport = widget->viewport();
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    ASSERT_GT(widget->verticalScrollBar()->maximum(), 200);
+    send(QEvent::MouseButtonPress, {200, 500}, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, 300}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 300}, Qt::NoButton);
+    EXPECT_EQ(widget->verticalScrollBar()->value(), 200);
 
     const QString notPdf = dir.filePath(QStringLiteral("notes.pdf"));
     QFile file(notPdf);
