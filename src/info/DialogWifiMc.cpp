@@ -105,11 +105,11 @@ DialogWifiMc::DialogWifiMc(app::AppRoot& root) : InfoPage(root, "DialogWifiMc") 
     DspiBtn->addChild(stage::Shape::rect(QRectF(-180, 160, 360, 72), art::kLantern, art::kRadius));
     DspiBtn->addChild(NaviStartBtn);
     McName->addChild(DspiBtn);
-    FreeSpotCont = pageText("FreeSpotCont", QRectF(-200, 256, 400, 210), art::kBodySize, art::kText,
+    FreeSpotCont = pageText("FreeSpotCont", QRectF(-200, 256, 400, 180), art::kBodySize, art::kText,
                             stage::Align::Left, false, true);
     McName->addChild(FreeSpotCont);
     auto sketch = mapSketch();
-    sketch->setPos(0, 496);
+    sketch->setPos(0, 458);
     McName->addChild(sketch);
     addChild(McName);
 }
