@@ -87,8 +87,9 @@ DialogWifiMc::DialogWifiMc(app::AppRoot& root) : InfoPage(root, "DialogWifiMc") 
     addChild(DalogBackWall);
 
     McName = stage::make<stage::Clip>("McName");
-    // The card ends a little above the content's foot, which rests just below the screen's edge.
-    McName->addChild(stage::Shape::rect(QRectF(-228, 0, 456, 760), Qt::transparent));
+    // The card ends a little above the content's foot, which rests just below the screen's edge. The
+    // content takes the touches across the whole width, as the backdrop lets them through to the hub.
+    McName->addChild(stage::Shape::rect(QRectF(-240, 0, 480, 760), Qt::transparent));
     McName->addChild(
         stage::Shape::rect(QRectF(-228, 0, 456, 744), art::kCard, art::kRadius, QPen(art::kHairline, 1)));
     auto badge = std::make_shared<art::IconBadge>(QStringLiteral("wifi"), 64, art::kEvents, art::kOnBar);
@@ -121,6 +122,8 @@ void DialogWifiMc::setUp() {
     CloseBtn1 = std::make_shared<guide::TitleBar>(guide::TitleBarKind::closeBtn1);
     CloseBtn1->name = "CloseBtn1";
     CloseBtn1->setPos(0, -302);
+    // Down to the content's top, so that no touch between the two reaches the hub's buttons.
+    CloseBtn1->addChild(stage::Shape::rect(QRectF(-240, 42, 480, 36), Qt::transparent));
     addChild(CloseBtn1);
     writeTexts();
     toggle_ = DspiBtn->released.connect([this](stage::PointerEvent&) { doWifiDspSw(); });
