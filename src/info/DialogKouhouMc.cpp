@@ -42,7 +42,7 @@ bool inside(const QString& path, const QString& folder) {
 
 }  // namespace
 
-std::optional<QUrl> newsletterAddress(const QString& text, const QUrl& settingsFile, const QUrl& webSpace) {
+std::optional<QUrl> newsletterToLoad(const QString& text, const QUrl& settingsFile, const QUrl& webSpace) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
     const QUrl given(trimmed);
@@ -69,8 +69,8 @@ void DialogKouhouMc::setUp() {
     pdfUrl = root_.PU.value_or(QString());
     const auto& services = root_.services();
     const std::optional<QUrl> address =
-        newsletterAddress(pdfUrl, services.webAddress(QString::fromLatin1(app::kSettingsFilePath)),
-                          services.deployment.webSpace);
+        newsletterToLoad(pdfUrl, services.webAddress(QString::fromLatin1(app::kSettingsFilePath)),
+                         services.deployment.webSpace);
     if (address) {
         smv = services.pdf.createView(kViewRect);
     }

@@ -19,7 +19,7 @@ namespace info {
 // Where the newsletter is, from the text the settings file gives: taken relative to the settings file,
 // and kept only when it is an http or https address, or a file inside the web space when the web space
 // is a local folder. The file comes over the network in the clear, so it may name nothing else.
-std::optional<QUrl> newsletterAddress(const QString& text, const QUrl& settingsFile, const QUrl& webSpace);
+std::optional<QUrl> newsletterToLoad(const QString& text, const QUrl& settingsFile, const QUrl& webSpace);
 
 class DialogKouhouMc : public InfoPage {
 public:

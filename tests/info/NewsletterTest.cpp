@@ -16,9 +16,9 @@
 namespace {
 
 using info::DialogKouhouMc;
-using info::newsletterAddress;
+using info::newsletterToLoad;
 
-TEST(NewsletterAddress, OnlyWebAddressesOrFilesInsideALocalWebSpace) {
+TEST(NewsletterToLoad, OnlyWebAddressesOrFilesInsideALocalWebSpace) {
     const QUrl settings(QStringLiteral("http://town.example/vrel_alpha/zelk/xml_date/var_date.xml"));
     const QUrl web(QStringLiteral("http://town.example/"));
     const std::tuple<const char*, const char*> onTheWeb[] = {
@@ -32,7 +32,7 @@ TEST(NewsletterAddress, OnlyWebAddressesOrFilesInsideALocalWebSpace) {
         {"", nullptr},
     };
     for (const auto& [text, expected] : onTheWeb) {
-        const auto got = newsletterAddress(QString::fromUtf8(text), settings, web);
+        const auto got = newsletterToLoad(QString::fromUtf8(text), settings, web);
         if (expected)
             EXPECT_EQ(got.value_or(QUrl()).toString(), QString::fromUtf8(expected)) << text;
         else
@@ -48,11 +48,11 @@ TEST(NewsletterAddress, OnlyWebAddressesOrFilesInsideALocalWebSpace) {
                 dir.filePath(QStringLiteral("space/vrel_alpha/zelk/pdf/link.pdf")));
     const QUrl space = QUrl::fromLocalFile(dir.filePath(QStringLiteral("space")) + QLatin1Char('/'));
     const QUrl localSettings = space.resolved(QUrl(QStringLiteral("vrel_alpha/zelk/xml_date/var_date.xml")));
-    EXPECT_TRUE(newsletterAddress(QStringLiteral("../pdf/kouhou/a.pdf"), localSettings, space));
-    EXPECT_FALSE(newsletterAddress(QStringLiteral("../../../../secret.pdf"), localSettings, space));
-    EXPECT_FALSE(newsletterAddress(QStringLiteral("../pdf/link.pdf"), localSettings, space));
-    EXPECT_FALSE(newsletterAddress(QUrl::fromLocalFile(dir.filePath(QStringLiteral("secret.pdf"))).toString(),
-                                   localSettings, space));
+    EXPECT_TRUE(newsletterToLoad(QStringLiteral("../pdf/kouhou/a.pdf"), localSettings, space));
+    EXPECT_FALSE(newsletterToLoad(QStringLiteral("../../../../secret.pdf"), localSettings, space));
+    EXPECT_FALSE(newsletterToLoad(QStringLiteral("../pdf/link.pdf"), localSettings, space));
+    EXPECT_FALSE(newsletterToLoad(QUrl::fromLocalFile(dir.filePath(QStringLiteral("secret.pdf"))).toString(),
+                                  localSettings, space));
 }
 
 struct NewsletterTest : infotest::InfoFixture {
