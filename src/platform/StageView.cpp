@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/StartUpTrace.h"
+
 namespace platform {
 
 namespace {
@@ -96,6 +98,7 @@ void StageView::paintEvent(QPaintEvent* event) {
     p.setTransform(t);
     const QRectF exposed = t.inverted().mapRect(QRectF(event->rect())).intersected(drawable);
     stage_.paint(p, exposed);
+    noteFramePainted();
 }
 
 void StageView::mousePressEvent(QMouseEvent* event) {
