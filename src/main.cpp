@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <variant>
 
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
         return kNoDisplay;
     }
 
+    // The town takes a good part of the start-up to read; it is read while Qt sets itself up.
+    auto townLoad =
+        std::async(std::launch::async, [] { return map::loadTown(QStringLiteral(":/town/town.json")); });
+
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelk2"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelk2"));
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
         deployment.webSpace = platform::defaultWebSpace(QApplication::applicationDirPath());
     }
 
-    auto town = map::loadTown(QStringLiteral(":/town/town.json"));
+    auto town = townLoad.get();
     if (!town.town) {
         printLine(QStringLiteral("zelk2: the built-in town is broken: ") + town.error);
         return kBrokenBuild;
