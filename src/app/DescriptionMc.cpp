@@ -1,6 +1,7 @@
 #include "app/DescriptionMc.h"
 
 #include "art/IconBadge.h"
+#include "art/Palette.h"
 #include "art/Type.h"
 #include "stage/TextField.h"
 
@@ -11,8 +12,9 @@ constexpr double kIconDiameter = 24;
 constexpr double kTextLeft = 18;
 constexpr double kTextWidth = 316;
 constexpr double kTextHeight = 22;
-const QColor kMapMarkColour(0xC8, 0x50, 0x2E);
-const QColor kPhoneColour(0x2E, 0x8B, 0x6A);
+// The faces of the entry cards' map and dial buttons, which these hints explain.
+const QColor& kMapMarkColour = art::kLantern;
+const QColor& kPhoneColour = art::kPlay;
 
 std::shared_ptr<stage::TextField> hintField() {
     auto f = std::make_shared<stage::TextField>();
