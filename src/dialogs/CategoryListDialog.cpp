@@ -123,7 +123,7 @@ std::shared_ptr<map::MapMarker> CategoryListDialog::Point(int n) {
 }
 
 void CategoryListDialog::setUp() {
-    if (row_.requestsCurryFile) requestCurryFile();
+    if (row_.requestsCurryFile) loaderInit();
     switch (row_.form) {
         case ListForm::Entries:
             setUpEntries();
@@ -380,31 +380,58 @@ void CategoryListDialog::offGuide() {
     removeFromParent();
 }
 
-void CategoryListDialog::requestCurryFile() {
-    // The reply is not used. The app holds the request, not the list, so that it runs to its end even
-    // after the list has closed; then it lets itself go. Its handlers touch nothing of the list.
-    struct Pending {
-        std::shared_ptr<stage::TextRequest> request;
-        stage::Connections handlers;
-    };
-    auto pending = std::make_shared<Pending>();
-    const QUrl wordXmlAdress = root_.services().webAddress(kCurryFile);
-    pending->request = root_.services().web.getText(wordXmlAdress);
-    auto& held = root_.requestsLeftRunning;
-    held.push_back(pending);
-    auto& r = *pending->request;
-    const Pending* self = pending.get();
-    auto end = [&held, self](const char* what) {
-        qCDebug(stage::trace) << "curry list file:" << what;
-        std::erase_if(held, [self](const std::shared_ptr<void>& p) { return p.get() == self; });
-    };
-    pending->handlers += r.opened.connect([] { qCDebug(stage::trace) << "curry list file: opened"; });
-    pending->handlers += r.progress.connect([](qint64 loaded, qint64 total) {
+namespace {
+
+// The curry list's own file. Nothing of the reply is used; the app holds the request, not the list, so
+// that it runs to its end even after the list has closed, and then lets itself go. Its handlers touch
+// nothing of the list.
+class CurryListFile final : public std::enable_shared_from_this<CurryListFile> {
+public:
+    CurryListFile(const app::Services& services, std::vector<std::shared_ptr<void>>& held)
+        : wordXmlAdress(services.webAddress(kCurryFile)),
+          xmlUrl(wordXmlAdress),
+          web_(services.web),
+          held_(held) {}
+
+    void loaderInit() {
+        held_.push_back(shared_from_this());
+        my_loader = web_.getText(xmlUrl);
+        handlers_ += my_loader->opened.connect([this] { URLLoaderOpenFunc05(); });
+        handlers_ += my_loader->progress.connect(
+            [this](qint64 loaded, qint64 total) { URLLoaderProgressFunc05(loaded, total); });
+        handlers_ += my_loader->ioError.connect([this](const QString&) { URLLoaderIOErrorFunc05(); });
+        handlers_ +=
+            my_loader->securityError.connect([this](const QString&) { URLLoaderSecurityErrorFunc05(); });
+        handlers_ += my_loader->completed.connect([this](const QString&) { URLLoaderCompleteFunc05(); });
+    }
+
+private:
+    void URLLoaderOpenFunc05() { qCDebug(stage::trace) << "curry list file: opened"; }
+    void URLLoaderProgressFunc05(qint64 loaded, qint64 total) {
         qCDebug(stage::trace) << "curry list file:" << loaded << "of" << total << "bytes";
-    });
-    pending->handlers += r.ioError.connect([end](const QString&) { end("input-output error"); });
-    pending->handlers += r.securityError.connect([end](const QString&) { end("security error"); });
-    pending->handlers += r.completed.connect([end](const QString&) { end("loaded"); });
+    }
+    void URLLoaderIOErrorFunc05() { end("input-output error"); }
+    void URLLoaderSecurityErrorFunc05() { end("security error"); }
+    void URLLoaderCompleteFunc05() { end("loaded"); }
+
+    // The last thing a handler does: this object may go with it.
+    void end(const char* what) {
+        qCDebug(stage::trace) << "curry list file:" << what;
+        std::erase_if(held_, [this](const std::shared_ptr<void>& p) { return p.get() == this; });
+    }
+
+    const QUrl wordXmlAdress;
+    const QUrl xmlUrl;
+    std::shared_ptr<stage::TextRequest> my_loader;
+    stage::WebClient& web_;
+    std::vector<std::shared_ptr<void>>& held_;
+    stage::Connections handlers_;
+};
+
+}  // namespace
+
+void CategoryListDialog::loaderInit() {
+    std::make_shared<CurryListFile>(root_.services(), root_.requestsLeftRunning)->loaderInit();
 }
 
 }  // namespace dialogs

@@ -125,7 +125,7 @@ private:
     void createCards();
     void createMarkers();
     void finishSetUp();
-    void requestCurryFile();
+    void loaderInit();
     void followCulling();
 
     const ListRow& row_;
