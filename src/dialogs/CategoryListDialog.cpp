@@ -181,8 +181,11 @@ void CategoryListDialog::createCards() {
 
 void CategoryListDialog::createMarkers() {
     for (unsigned i = 1; i <= liNum; ++i) {
-        auto marker =
-            row_.marker == map::MarkerStyle::ShelterPointMc ? map::makeShelterPointMc() : map::makePointing();
+        std::shared_ptr<map::MapMarker> marker;
+        if (row_.marker == map::MarkerStyle::ShelterPointMc)
+            marker = std::make_shared<map::ShelterPointMc>();
+        else
+            marker = std::make_shared<map::Pointing>();
         marker->name = "Point" + std::to_string(i);
         points.push_back(std::move(marker));
     }

@@ -98,7 +98,7 @@ void CardPage::setUp() {
     }
     if (kind_ == CardPageKind::DialogIjyuMc) {
         for (int i = 1; i <= row.cards; ++i) {
-            auto marker = map::makePointing();
+            auto marker = std::make_shared<map::Pointing>();
             marker->name = "Point" + std::to_string(i);
             points.push_back(std::move(marker));
         }

@@ -163,11 +163,4 @@ void MapMarker::paintSelf(QPainter& painter) const {
     }
 }
 
-std::shared_ptr<MapMarker> makePointing() {
-    return std::make_shared<MapMarker>(MarkerStyle::Pointing);
-}
-std::shared_ptr<MapMarker> makeShelterPointMc() {
-    return std::make_shared<MapMarker>(MarkerStyle::ShelterPointMc);
-}
-
 }  // namespace map

@@ -53,8 +53,15 @@ private:
     stage::Connection closeBinding_;
 };
 
-// A marker of the first style, as the lists make them.
-std::shared_ptr<MapMarker> makePointing();
-std::shared_ptr<MapMarker> makeShelterPointMc();
+// The two marker classes the lists place: a place's amber pin, and an evacuation shelter's green pin
+// with the shelter sign.
+class Pointing final : public MapMarker {
+public:
+    Pointing() : MapMarker(MarkerStyle::Pointing) {}
+};
+class ShelterPointMc final : public MapMarker {
+public:
+    ShelterPointMc() : MapMarker(MarkerStyle::ShelterPointMc) {}
+};
 
 }  // namespace map

@@ -43,7 +43,7 @@ void FlickScroller::onMoveStart(QPointF pointer) {
     if (settings_.showScrollbar) settings_.showScrollbar();
     clickX = truncated(pointer.x() - content_->x());
     clickY = truncated(pointer.y() - content_->y());
-    sw_ = true;
+    sw = true;
     // The finger's moves come from the router itself, before each finds its element, so that the content
     // follows first and only then is it judged whether the finger has left it.
     move_ = stage_.pointer().dragMoved.connect([this](QPointF at) { onMove(at); });
@@ -56,7 +56,7 @@ void FlickScroller::bindDragEnds() {
 }
 
 void FlickScroller::onMove(QPointF pointer) {
-    if (!sw_) return;
+    if (!sw) return;
     const double nx = settings_.x.enabled ? pointer.x() - clickX : content_->x();
     const double ny = settings_.y.enabled ? pointer.y() - clickY : content_->y();
     content_->setPos(nx, ny);
@@ -68,18 +68,18 @@ void FlickScroller::onMove(QPointF pointer) {
 }
 
 void FlickScroller::onMoveEnd() {
-    sw_ = false;
+    sw = false;
     if (!tick_.connected()) tick_ = stage_.enterFrame.connect([this] { throwMc(); });
     const auto& ax = settings_.x;
     const auto& ay = settings_.y;
     if (ay.enabled && content_->y() >= ay.high)
-        springBack(false, settings_.topSpringTo.value_or(ay.highRest));
-    if (ay.enabled && content_->y() <= ay.low) springBack(false, ay.lowRest);
-    if (ax.enabled && content_->x() >= ax.high) springBack(true, ax.highRest);
-    if (ax.enabled && content_->x() <= ax.low) springBack(true, ax.lowRest);
+        onTweenBack(false, settings_.topSpringTo.value_or(ay.highRest));
+    if (ay.enabled && content_->y() <= ay.low) onTweenBack(false, ay.lowRest);
+    if (ax.enabled && content_->x() >= ax.high) onTweenBack(true, ax.highRest);
+    if (ax.enabled && content_->x() <= ax.low) onTweenBack(true, ax.lowRest);
 }
 
-void FlickScroller::springBack(bool horizontal, double rest) {
+void FlickScroller::onTweenBack(bool horizontal, double rest) {
     std::erase_if(springs_, [](const Spring& sp) { return !sp.tween->running(); });
     // The scrollbar shows where the content was let go; it does not follow the spring.
     if (settings_.updateScrollbar) settings_.updateScrollbar();
@@ -128,7 +128,7 @@ void FlickScroller::throwMc() {
         if (settings_.updateScrollbar) settings_.updateScrollbar();
         step();
         bool limited = false;
-        auto clampAxis = [&](bool horizontal, const Axis& a) {
+        auto limitBreak = [&](bool horizontal, const Axis& a) {
             if (!a.enabled) return;
             const double v = horizontal ? content_->x() : content_->y();
             double rest;
@@ -146,8 +146,8 @@ void FlickScroller::throwMc() {
             }
             limited = true;
         };
-        clampAxis(false, ay);
-        clampAxis(true, ax);
+        limitBreak(false, ay);
+        limitBreak(true, ax);
         if (limited) {
             if (settings_.updateScrollbar) settings_.updateScrollbar();
             onErase();
@@ -165,7 +165,7 @@ void FlickScroller::throwMc() {
         if (settings_.hideScrollbar) settings_.hideScrollbar();
     }
     bool limited = false;
-    auto clamp = [&](bool horizontal, bool past, int rest) {
+    auto limitBreak = [&](bool horizontal, bool past, int rest) {
         if (!past) return false;
         if (horizontal) {
             content_->setX(rest);
@@ -177,12 +177,13 @@ void FlickScroller::throwMc() {
         return true;
     };
     const bool oneChain = settings_.limitChain == LimitChain::OnePerTick;
-    const bool top = clamp(false, ay.enabled && content_->y() >= ay.high, ay.highRest);
-    const bool bottom = !(oneChain && top) && clamp(false, ay.enabled && content_->y() <= ay.low, ay.lowRest);
-    const bool left =
-        !(oneChain && (top || bottom)) && clamp(true, ax.enabled && content_->x() >= ax.high, ax.highRest);
+    const bool top = limitBreak(false, ay.enabled && content_->y() >= ay.high, ay.highRest);
+    const bool bottom =
+        !(oneChain && top) && limitBreak(false, ay.enabled && content_->y() <= ay.low, ay.lowRest);
+    const bool left = !(oneChain && (top || bottom)) &&
+                      limitBreak(true, ax.enabled && content_->x() >= ax.high, ax.highRest);
     if (!(oneChain && (top || bottom || left)))
-        clamp(true, ax.enabled && content_->x() <= ax.low, ax.lowRest);
+        limitBreak(true, ax.enabled && content_->x() <= ax.low, ax.lowRest);
     if (limited && settings_.updateScrollbar) settings_.updateScrollbar();
 }
 

@@ -77,7 +77,7 @@ public:
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
 
-    bool dragging() const { return sw_; }
+    bool dragging() const { return sw; }
     bool gliding() const { return tick_.connected(); }
     bool springingBack() const;
     QPointF speed() const { return {v_x, v_y}; }
@@ -91,14 +91,14 @@ public:
 
 private:
     void onTweenFinish();
-    void springBack(bool horizontal, double rest);
+    void onTweenBack(bool horizontal, double rest);
     void bindDragEnds();
     double stepY(double v) const;
 
     Stage& stage_;
     std::shared_ptr<Clip> content_;
     Settings settings_;
-    bool sw_ = false;
+    bool sw = false;
     int clickX = 0, clickY = 0;
     int mouseX_bef = 0, mouseY_bef = 0;
     double v_x = 0, v_y = 0;

@@ -95,11 +95,11 @@ TEST_F(MapTest, ATouchMarkFadesOverNinetySixFrames) {
 
 TEST_F(MapTest, MarkersCloseOnThePressAndReAddingMovesThemToTheTop) {
     auto& box = a.root->mapBox();
-    auto marker = map::makePointing();
+    auto marker = std::make_shared<map::Pointing>();
     marker->setPos(100, 50);
     marker->setLabel(QStringLiteral("郵便局<br>窓口"));
     box.addChild(marker);
-    auto other = map::makeShelterPointMc();
+    auto other = std::make_shared<map::ShelterPointMc>();
     other->setPos(-100, 50);
     box.addChild(other);
     box.addChild(marker);

@@ -17,7 +17,7 @@ public:
     TestList(stage::WebClient& web, int count, bool withHeader = true) {
         for (int i = 0; i < count; ++i) {
             cards.push_back(std::make_shared<Card>(web));
-            markers.push_back(map::makePointing());
+            markers.push_back(std::make_shared<map::Pointing>());
         }
         if (withHeader) header = std::make_shared<guide::listHeader>([] { return app::Lang::None; });
     }
