@@ -9,7 +9,6 @@
 #include "app/PromptBoxes.h"
 #include "app/RemoteSettings.h"
 #include "app/StartMc.h"
-#include "langPack/StartupPack.h"
 #include "stage/TextField.h"
 #include "stage/services/AddressOpener.h"
 #include "stage/services/KeyValueStore.h"
@@ -124,7 +123,6 @@ void AppRoot::defo() {
         setLanguage(chosen);
         MsgBoxLanguage = code;
         services_.store.writeUInt(kLanguageKey, code);
-        langPack::StartupPack(chosen).LanFunc(*this, mapBox(), *this);
         LangChangeInit();
     });
     box->setPos(kBoxAt);
