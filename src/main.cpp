@@ -36,7 +36,8 @@ bool haveDisplay() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that reaches main ends the program, as it should.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELK2_VERSION));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

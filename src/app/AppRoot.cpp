@@ -29,7 +29,6 @@
 #include "stage/Shape.h"
 #include "stage/Stage.h"
 #include "stage/SvgPicture.h"
-#include "stage/services/GeoSensor.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@ namespace app {
 
 namespace {
 // A settings file is a few hundred bytes; anything far larger is not one.
-constexpr qsizetype kMaxSettingsLength = 256 * 1024;
+constexpr qsizetype kMaxSettingsLength = qsizetype{256} * 1024;
 }  // namespace
 
 std::optional<QString> newsletterAddress(const QString& xml) {

@@ -49,7 +49,7 @@ const ProviderRow* providerRow(const QString& className) {
 }
 
 CategoryProvider::CategoryProvider(const ProviderRow& row, std::shared_ptr<const Directory> data,
-                                   QUrl imageBase)
+                                   const QUrl& imageBase)
     : row_(row), data_(std::move(data)), imageBase_(imageBase.toString()) {}
 
 QString CategoryProvider::photo(const QString& file) const {

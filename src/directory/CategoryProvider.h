@@ -35,7 +35,7 @@ const ProviderRow* providerRow(const QString& className);
 class CategoryProvider {
 public:
     // `imageBase` is the address that every photo's file name is appended to.
-    CategoryProvider(const ProviderRow& row, std::shared_ptr<const Directory> data, QUrl imageBase);
+    CategoryProvider(const ProviderRow& row, std::shared_ptr<const Directory> data, const QUrl& imageBase);
 
     const ProviderRow& row() const { return row_; }
 

@@ -48,8 +48,7 @@ const QString& Texts::in(unsigned language) const {
 const std::vector<RubbishArea>& rubbishAreas() {
     static const std::vector<RubbishArea> areas = [] {
         std::vector<RubbishArea> list;
-        for (const QJsonValue& v :
-             readObject(QStringLiteral(":/info/rubbish.json")).value("areas").toArray()) {
+        for (const auto& v : readObject(QStringLiteral(":/info/rubbish.json")).value("areas").toArray()) {
             const QJsonObject o = v.toObject();
             list.push_back({text(o, "title"), text(o, "districts")});
         }
@@ -65,7 +64,7 @@ const PhoneBook& phoneBook() {
         b.title = textsOf(root.value("title"));
         const QJsonObject records = root.value("records").toObject();
         for (std::size_t i = 0; i < 4; ++i) {
-            for (const QJsonValue& v : records.value(QLatin1String(kLanguageKeys[i])).toArray()) {
+            for (const auto& v : records.value(QLatin1String(kLanguageKeys[i])).toArray()) {
                 const QJsonObject o = v.toObject();
                 b.records[i].push_back({text(o, "name"), text(o, "section"), text(o, "address"),
                                         text(o, "phone"), text(o, "link")});
@@ -82,7 +81,7 @@ const Houses& houses() {
         const QJsonObject root = readObject(QStringLiteral(":/info/relocation.json"));
         all.heading = textsOf(root.value("heading"));
         all.phrase = text(root, "phrase");
-        for (const QJsonValue& v : root.value("houses").toArray()) {
+        for (const auto& v : root.value("houses").toArray()) {
             const QJsonObject o = v.toObject();
             all.houses.push_back({text(o, "houseName"), textsOf(o.value("name")),
                                   textsOf(o.value("description")), text(o, "link")});
@@ -97,7 +96,7 @@ const Clubs& clubs() {
         Clubs all;
         const QJsonObject root = readObject(QStringLiteral(":/info/clubs.json"));
         all.heading = textsOf(root.value("heading"));
-        for (const QJsonValue& v : root.value("clubs").toArray()) {
+        for (const auto& v : root.value("clubs").toArray()) {
             const QJsonObject o = v.toObject();
             all.clubs.push_back({textsOf(o.value("name")), textsOf(o.value("description")),
                                  textsOf(o.value("address")), text(o, "phone"), text(o, "photo"),

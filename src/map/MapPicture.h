@@ -34,7 +34,7 @@ public:
     void setUnlimitedTileBudget(bool on) { unlimited_ = on; }
 
     // Draws the map area `mapRect` at `scale` device pixels a unit into `target`, as a tile is drawn.
-    void render(QPainter& target, const QRectF& mapRect, double scale) const;
+    void render(QPainter& p, const QRectF& mapRect, double scale) const;
 
     // How one kind of shape is drawn.
     struct Style;

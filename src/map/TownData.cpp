@@ -24,7 +24,7 @@ public:
     }
 
     QJsonValue need(const QJsonObject& o, const char* key, const QString& where) {
-        const QJsonValue v = o.value(QLatin1String(key));
+        QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) fail(where, QStringLiteral("missing \"%1\"").arg(QLatin1String(key)));
         return v;
     }

@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 // The store holds a handful of numbers; anything much bigger is not our file, and is not read whole.
-constexpr qint64 kLargestStoreFile = 64 * 1024;
+constexpr qint64 kLargestStoreFile = qint64{64} * 1024;
 
 constexpr QLatin1String kStoreFolder("zelk2");
 constexpr QLatin1String kStoreFile("mydata01.ini");

@@ -27,7 +27,8 @@ void Clip::addChild(const ClipPtr& child) {
 
 void Clip::addChildAt(const ClipPtr& child, std::size_t index) {
     if (!child || child.get() == this || child->isAncestorOf(*this)) return;
-    ClipPtr keep = child;  // removal below may drop the last other owner
+    // Removal below may drop the last other owner.
+    const ClipPtr keep = child;  // NOLINT(performance-unnecessary-copy-initialization)
     if (child->parent_ == this) {
         auto it = std::find(children_.begin(), children_.end(), child);
         const auto from = static_cast<std::size_t>(it - children_.begin());

@@ -181,6 +181,7 @@ private:
 
 // Makes a clip of type T and gives it a name, for members that tests and the trace refer to.
 template <class T, class... A>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, through a member the check cannot see
 std::shared_ptr<T> make(std::string name, A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     c->name = std::move(name);

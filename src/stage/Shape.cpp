@@ -6,8 +6,8 @@
 
 namespace stage {
 
-Shape::Shape(QPainterPath path, QBrush fill, QPen outline)
-    : path_(std::move(path)), fill_(std::move(fill)), outline_(std::move(outline)) {}
+Shape::Shape(const QPainterPath& path, const QBrush& fill, const QPen& outline)
+    : path_(path), fill_(fill), outline_(outline) {}
 
 std::shared_ptr<Shape> Shape::rect(const QRectF& r, const QColor& fill, double radius, const QPen& outline) {
     // The outline is drawn inside the rectangle, so that the shape measures what it was asked to.

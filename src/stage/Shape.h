@@ -14,7 +14,7 @@ namespace stage {
 class Shape : public Clip {
 public:
     Shape() = default;
-    Shape(QPainterPath path, QBrush fill, QPen outline = Qt::NoPen);
+    Shape(const QPainterPath& path, const QBrush& fill, const QPen& outline = Qt::NoPen);
 
     // A rounded or square rectangle, the most common shape on screen.
     static std::shared_ptr<Shape> rect(const QRectF& r, const QColor& fill, double radius = 0,
