@@ -57,7 +57,8 @@ TEST(RemoteSettings, SurvivesArbitraryBytes) {
         }
         (void)app::newsletterAddress(QString::fromUtf8(bytes));
     }
-    EXPECT_FALSE(app::newsletterAddress(QString(300 * 1024, u'<')).has_value()) << "far too large to be one";
+    EXPECT_FALSE(app::newsletterAddress(QString(qsizetype{300} * 1024, u'<')).has_value())
+        << "far too large to be one";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 }
 
 QString writePdf(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("issue.pdf"));
+    QString path = dir.filePath(QStringLiteral("issue.pdf"));
     QPdfWriter writer(path);
     QPainter painter(&writer);
     painter.drawText(QPointF(100, 100), QStringLiteral("page one"));

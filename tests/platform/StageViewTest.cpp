@@ -37,8 +37,10 @@ struct StageViewTest : ::testing::Test {
         connections += content->pressed.connect([this](stage::PointerEvent& e) {
             log.push_back("press " + std::to_string(static_cast<int>(e.stagePos.x())));
         });
-        connections += content->released.connect([this](stage::PointerEvent&) { log.push_back("release"); });
-        connections += content->rollOut.connect([this](stage::PointerEvent&) { log.push_back("rollOut"); });
+        connections +=
+            content->released.connect([this](stage::PointerEvent&) { log.emplace_back("release"); });
+        connections +=
+            content->rollOut.connect([this](stage::PointerEvent&) { log.emplace_back("rollOut"); });
         view.resize(960, 1600);  // twice the design size
     }
 };

@@ -3,6 +3,7 @@
 // a web whose replies the test gives, a store in memory, and an opener that records what it is handed.
 
 #include <QStringList>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -196,7 +197,8 @@ struct App {
     // Runs frames and timers for `seconds` of stage time.
     void run(double seconds) {
         const double step = 1.0 / 30;
-        for (double t = 0; t < seconds; t += step) {
+        const int frames = static_cast<int>(std::ceil(seconds / step - 1e-9));
+        for (int i = 0; i < frames; ++i) {
             clock.advance(step);
             stage.runDueTimers();
             stage.frame();
