@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 
 #include "art/LoadingMark.h"
 #include "guide/EntryCard.h"
@@ -41,7 +42,8 @@ struct EntryCardTest : ::testing::Test {
         return card;
     }
     void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 30) {
+        const int frames = static_cast<int>(std::ceil(seconds * 30 - 1e-6));
+        for (int i = 0; i < frames; ++i) {
             clock.advance(1.0 / 30);
             stage.frame();
         }

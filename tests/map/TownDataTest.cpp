@@ -169,9 +169,13 @@ std::vector<QPointF> samples(const std::vector<QPolygonF>& rings) {
     std::vector<QPointF> out;
     const QRectF b = path.boundingRect();
     if (path.contains(b.center())) out.push_back(b.center());
-    for (double y = b.top() + 2; y < b.bottom(); y += std::max(2.0, b.height() / 12)) {
-        for (double x = b.left() + 2; x < b.right(); x += std::max(2.0, b.width() / 12)) {
-            if (path.contains(QPointF(x, y))) out.push_back(QPointF(x, y));
+    // A grid of at most 12 x 12 points at least 2 apart, inset by 2 from the box.
+    const double dy = std::max(2.0, b.height() / 12);
+    const double dx = std::max(2.0, b.width() / 12);
+    for (int row = 0; b.top() + 2 + row * dy < b.bottom(); ++row) {
+        for (int column = 0; b.left() + 2 + column * dx < b.right(); ++column) {
+            const QPointF p(b.left() + 2 + column * dx, b.top() + 2 + row * dy);
+            if (path.contains(p)) out.push_back(p);
         }
     }
     return out;

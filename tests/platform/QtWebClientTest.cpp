@@ -97,7 +97,7 @@ struct TextLog {
     stage::Connections connections;
 
     explicit TextLog(stage::TextRequest& request) {
-        connections += request.opened.connect([this] { events.push_back("opened"); });
+        connections += request.opened.connect([this] { events.emplace_back("opened"); });
         connections += request.progress.connect([this](qint64 loaded, qint64 total) {
             events.push_back("progress");
             progress.emplace_back(loaded, total);
@@ -185,7 +185,7 @@ protected:
 };
 
 TEST_F(WebClientTest, TextArrivesAfterOpenedAndProgress) {
-    QByteArray body(200 * 1024, 'a');  // large enough to come in more than one piece
+    QByteArray body(qsizetype{200} * 1024, 'a');  // large enough to come in more than one piece
     server.serve("/text", httpReply(200, "OK", body));
     auto request = client.getText(server.url("/text"));
     TextLog log(*request);
@@ -289,7 +289,7 @@ TEST_F(WebClientTest, DroppedRequestIsAbortedAndSilent) {
 }
 
 TEST_F(WebClientTest, HandlerMayDropItsOwnRequest) {
-    server.serve("/text", httpReply(200, "OK", QByteArray(100 * 1024, 'b')));
+    server.serve("/text", httpReply(200, "OK", QByteArray(qsizetype{100} * 1024, 'b')));
     auto request = client.getText(server.url("/text"));
     int progressCalls = 0;
     bool ended = false;
