@@ -1,8 +1,5 @@
 #include "info/CardPages.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/AppRoot.h"
 #include "art/Palette.h"
 #include "dialogs/ListParts.h"
@@ -12,7 +9,6 @@
 #include "info/InfoData.h"
 #include "map/MapLayers.h"
 #include "map/MapMarker.h"
-#include "stage/FlickScroller.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
 #include "stage/services/AddressOpener.h"
@@ -22,7 +18,8 @@ namespace info {
 namespace {
 
 constexpr QPointF kTitleBarAt(0, -302);
-constexpr QPointF kContentAt(-240, -222);
+// The coasting's friction divisor on both pages.
+constexpr double kRub = 1.215;
 
 struct CardPageRow {
     CardPageKind kind;
@@ -61,7 +58,7 @@ constexpr double kDimmed = 0.4;
 }  // namespace
 
 CardPage::CardPage(CardPageKind kind, app::AppRoot& root)
-    : InfoPage(root, rowOf(kind).className), kind_(kind) {
+    : ColumnPage(root, rowOf(kind).className, kRub), kind_(kind) {
     addChild(pageGround());
     MaskMc = dialogs::makeBackdrop();
     MaskMc->name = "MaskMc";
@@ -79,10 +76,7 @@ CardPage::~CardPage() = default;
 
 void CardPage::setUp() {
     const CardPageRow& row = rowOf(kind_);
-    McName = stage::make<stage::Clip>("McName");
-    McName->setPos(kContentAt);
-    addChild(McName);
-    McName->setMask(stage::Shape::rect(QRectF(0, 0, 640, 800), art::kPage));
+    addColumn();
 
     auto& web = root_.services().web;
     for (int i = 1; i <= row.cards; ++i) {
@@ -182,34 +176,10 @@ void CardPage::startScroller() {
         MaskMc->setWidth(580);
         MaskMc->setHeight(950);
     }
-    MaskH = static_cast<int>(MaskMc->height());
-    FacterNum = MaskH + AreaNum;
-    AreaDown = static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
-    AreaDownOffSet = AreaDown + 1;
-
-    thumb_mc = std::make_shared<dialogs::ListScroll_mc>();
-    thumb_mc->setPos(scrollSetX, scrollSetY);
-    addChild(thumb_mc);
-    base_mc = std::make_shared<dialogs::scroll_base_mc>();
-    base_mc->setPos(scrollSetX, scrollSetY);
-    addChild(base_mc);
-    thumb_mc->hide();
-    base_mc->hide();
-
-    stage::FlickScroller::Settings s;
-    s.y = {true, AreaDown, AreaUp, AreaDownOffSet, AreaUpOffSet};
-    s.rub = rub;
-    s.form = stage::FlickScroller::Form::Dialog;
-    s.showScrollbar = [this] {
-        thumb_mc->show();
-        base_mc->show();
-    };
-    s.updateScrollbar = [this] { SlideMove(); };
-    s.hideScrollbar = [this] {
-        thumb_mc->hide();
-        base_mc->hide();
-    };
-    scroller = std::make_unique<stage::FlickScroller>(*stage(), McName, s);
+    measureLimits();
+    addScrollbar();
+    scroller = std::make_unique<stage::FlickScroller>(*stage(), McName,
+                                                      scrollSettings(stage::FlickScroller::Form::Dialog));
     bindReturn(GlowOn::RollOver, [this] { offGuide(); });
 }
 
@@ -235,22 +205,6 @@ void CardPage::Mark(int n) {
     // The map view with its address line, the page left open in the hidden hub.
     root_.GuideHub->mappointFunc();
     box.setPos(place.pan);
-}
-
-void CardPage::SlideMove() {
-    // The thumb runs down its track as the column runs from its top rest to its bottom rest.
-    const double span = AreaUpOffSet - AreaDownOffSet;
-    const double percentY = span > 0 ? std::clamp((AreaUpOffSet - McName->y()) / span, 0.0, 1.0) : 0.0;
-    const double f = std::floor(percentY * 10000) / 10000;
-    const double rangeH = base_mc->height() - thumb_mc->height();
-    thumb_mc->setY(rangeH * f - Oft);
-}
-
-void CardPage::offGuide() {
-    releaseReturn();
-    showHub();
-    bindings_.clear();
-    removeFromParent();
 }
 
 }  // namespace info

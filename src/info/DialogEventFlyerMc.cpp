@@ -292,25 +292,7 @@ void DialogEventFlyerMc::setUp() {
 }
 
 void DialogEventFlyerMc::onZoom(const stage::GestureEvent& e) {
-    const double f = map::dampedPinchFactor(e.scaleX, e.scaleY);
-    auto& box = *BoxName;
-    auto times = [&](double k) { box.setScale(box.scaleX() * k); };
-    if (box.scaleX() < kZoomTop)
-        times(f);
-    else
-        box.setScale(kZoomTop);
-    if (box.scaleY() < kZoomTop)
-        times(f);
-    else
-        box.setScale(kZoomTop);
-    if (box.scaleX() > 1)
-        times(f);
-    else if (box.scaleX() < 1)
-        box.setScale(1);
-    if (box.scaleY() >= 1)
-        times(f);
-    else
-        box.setScale(1);
+    zoomInGuardedSteps(*BoxName, map::dampedPinchFactor(e.scaleX, e.scaleY), kZoomTop);
 }
 
 void DialogEventFlyerMc::kouhouZoomReset() {

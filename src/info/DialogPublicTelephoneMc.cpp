@@ -1,8 +1,5 @@
 #include "info/DialogPublicTelephoneMc.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/AppRoot.h"
 #include "art/IconBadge.h"
 #include "art/Palette.h"
@@ -11,7 +8,6 @@
 #include "guide/GuideHubMc.h"
 #include "guide/ListChrome.h"
 #include "info/InfoData.h"
-#include "stage/FlickScroller.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
 #include "stage/services/AddressOpener.h"
@@ -23,6 +19,7 @@ namespace {
 constexpr QPointF kTitleBarAt(0, -302);
 constexpr double kRowHeight = 138;
 constexpr double kBackdropHeight = 900;
+constexpr double kRub = 1.235;
 
 }  // namespace
 
@@ -47,7 +44,7 @@ GuideTelephoneMc::GuideTelephoneMc() {
 }
 
 DialogPublicTelephoneMc::DialogPublicTelephoneMc(app::AppRoot& root)
-    : InfoPage(root, "DialogPublicTelephoneMc") {
+    : ColumnPage(root, "DialogPublicTelephoneMc", kRub) {
     addChild(pageGround());
     // The backdrop's height sets the bottom rest: 900 puts the last row whole above the screen's edge.
     MaskMc = dialogs::makeBackdrop();
@@ -70,10 +67,7 @@ DialogPublicTelephoneMc::DialogPublicTelephoneMc(app::AppRoot& root)
 DialogPublicTelephoneMc::~DialogPublicTelephoneMc() = default;
 
 void DialogPublicTelephoneMc::setUp() {
-    McName = stage::make<stage::Clip>("McName");
-    McName->setPos(-240, -222);
-    addChild(McName);
-    McName->setMask(stage::Shape::rect(QRectF(0, 0, 640, 800), art::kPage));
+    addColumn();
     for (int i = 0; i < kRows; ++i) {
         auto row = std::make_shared<GuideTelephoneMc>();
         row->name = "list" + std::to_string(i + 1);
@@ -105,41 +99,18 @@ void DialogPublicTelephoneMc::setUp() {
         bindings_ += row.TellPushBtn->pressed.connect([this, i](stage::PointerEvent&) { Push(i); });
     }
 
-    thumb_mc = std::make_shared<dialogs::ListScroll_mc>();
-    thumb_mc->setPos(scrollSetX, scrollSetY);
-    thumb_mc->hide();
-    addChild(thumb_mc);
-    base_mc = std::make_shared<dialogs::scroll_base_mc>();
-    base_mc->setPos(scrollSetX, scrollSetY);
-    base_mc->hide();
-    addChild(base_mc);
-
-    MaskH = static_cast<int>(MaskMc->height());
-    FacterNum = MaskH + AreaNum;
-    const auto limit = [this] { return static_cast<int>(std::trunc(-(McName->height() - FacterNum))); };
-    AreaDown = limit();
-    AreaDownOffSet = AreaDown + 1;
-    stage::FlickScroller::Settings s;
-    s.y = {true, AreaDown, AreaUp, AreaDownOffSet, AreaUpOffSet};
+    addScrollbar();
+    measureLimits();
+    stage::FlickScroller::Settings s = scrollSettings(stage::FlickScroller::Form::Hub);
     s.topSpringTo = AreaUp;
-    s.rub = rub;
-    s.form = stage::FlickScroller::Form::Hub;
     s.tweenEndUnbindsAll = true;
     s.eraseUnbindsAll = true;
-    s.onPress = [this, limit](stage::FlickScroller& f) {
-        AreaDown = limit();
+    // The bottom limit is measured again at each press, from the column as it stands then.
+    s.onPress = [this](stage::FlickScroller& f) {
+        AreaDown = bottomLimit();
         AreaDownOffSet = AreaDown + 1;
         f.settings().y.low = AreaDown;
         f.settings().y.lowRest = AreaDownOffSet;
-    };
-    s.showScrollbar = [this] {
-        thumb_mc->show();
-        base_mc->show();
-    };
-    s.updateScrollbar = [this] { SlideMove(); };
-    s.hideScrollbar = [this] {
-        thumb_mc->hide();
-        base_mc->hide();
     };
     scroller = std::make_unique<stage::FlickScroller>(*stage(), McName, s);
     bindReturn(GlowOn::RollOver, [this] { offGuide(); });
@@ -168,22 +139,6 @@ void DialogPublicTelephoneMc::writeRecords() {
 void DialogPublicTelephoneMc::Push(int i) {
     // Read at the press: whatever the store holds now.
     root_.services().opener.open(QUrl(root_.GuideHub->records.a(i).photo1), stage::Window::New);
-}
-
-void DialogPublicTelephoneMc::SlideMove() {
-    // The thumb runs down its track as the column runs from its top rest to its bottom rest.
-    const double span = AreaUpOffSet - AreaDownOffSet;
-    const double percentY = span > 0 ? std::clamp((AreaUpOffSet - McName->y()) / span, 0.0, 1.0) : 0.0;
-    const double f = std::floor(percentY * 10000) / 10000;
-    const double rangeH = base_mc->height() - thumb_mc->height();
-    thumb_mc->setY(rangeH * f - Oft);
-}
-
-void DialogPublicTelephoneMc::offGuide() {
-    releaseReturn();
-    showHub();
-    bindings_.clear();
-    removeFromParent();
 }
 
 }  // namespace info

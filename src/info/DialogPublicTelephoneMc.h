@@ -7,14 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "info/InfoPage.h"
-
-namespace guide {
-class TitleBar;
-}
-namespace stage {
-class FlickScroller;
-}
+#include "info/ColumnPage.h"
 
 namespace info {
 
@@ -26,47 +19,23 @@ public:
     std::shared_ptr<stage::Clip> TellPushBtn;
 };
 
-class DialogPublicTelephoneMc : public InfoPage {
+class DialogPublicTelephoneMc : public ColumnPage {
 public:
     explicit DialogPublicTelephoneMc(app::AppRoot& root);
     ~DialogPublicTelephoneMc() override;
 
     static constexpr int kRows = 28;
 
-    std::shared_ptr<guide::TitleBar> CloseBtn;
-    std::shared_ptr<stage::TextField> GuideTameTb;
-    std::shared_ptr<stage::Clip> MaskMc;
     std::shared_ptr<stage::Clip> base_Mc;
-    std::shared_ptr<stage::Clip> McName;
     std::vector<std::shared_ptr<GuideTelephoneMc>> rows;  // list1 to list28
-    std::shared_ptr<stage::Clip> ListEnd;
-    std::shared_ptr<stage::Clip> thumb_mc, base_mc;
-    std::unique_ptr<stage::FlickScroller> scroller;
-    int sukimaY = 0;
-    int X03 = 0;
-
-    static constexpr int AreaUp = -220;
-    static constexpr int AreaUpOffSet = AreaUp + 1;
-    static constexpr int AreaNum = -400;
-    static constexpr int Oft = 245;
-    static constexpr int scrollSetX = 228;
-    static constexpr int scrollSetY = -222;
-    static constexpr double rub = 1.235;
-    int MaskH = 0;
-    int FacterNum = 0;
-    int AreaDown = 0;
-    int AreaDownOffSet = 0;
 
     void Push(int i);
-    void SlideMove();
-    void offGuide();
 
 protected:
     void setUp() override;
 
 private:
     void writeRecords();
-    stage::Connections bindings_;
 };
 
 }  // namespace info

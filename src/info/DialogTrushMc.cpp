@@ -106,26 +106,11 @@ void flyerContMc::setUp() {
 }
 
 void flyerContMc::onZoom(const stage::GestureEvent& e) {
+    // The calendar takes one unguarded step before the four guarded ones.
     const double f = map::dampedPinchFactor(e.scaleX, e.scaleY);
     auto& box = *flyerBox01;
-    auto times = [&](double k) { box.setScale(box.scaleX() * k); };
-    times(f);
-    if (box.scaleX() < kZoomTop)
-        times(f);
-    else
-        box.setScale(kZoomTop);
-    if (box.scaleY() < kZoomTop)
-        times(f);
-    else
-        box.setScale(kZoomTop);
-    if (box.scaleX() > 1)
-        times(f);
-    else if (box.scaleX() < 1)
-        box.setScale(1);
-    if (box.scaleY() >= 1)
-        times(f);
-    else
-        box.setScale(1);
+    box.setScale(box.scaleX() * f);
+    zoomInGuardedSteps(box, f, kZoomTop);
 }
 
 void flyerContMc::boxStartMove(QPointF finger) {

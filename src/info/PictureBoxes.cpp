@@ -106,4 +106,24 @@ void PictureBox::setUp() {
     child->setScale(rowOf(kind_).scale);
 }
 
+void zoomInGuardedSteps(stage::Clip& box, double f, double top) {
+    auto times = [&](double k) { box.setScale(box.scaleX() * k); };
+    if (box.scaleX() < top)
+        times(f);
+    else
+        box.setScale(top);
+    if (box.scaleY() < top)
+        times(f);
+    else
+        box.setScale(top);
+    if (box.scaleX() > 1)
+        times(f);
+    else if (box.scaleX() < 1)
+        box.setScale(1);
+    if (box.scaleY() >= 1)
+        times(f);
+    else
+        box.setScale(1);
+}
+
 }  // namespace info

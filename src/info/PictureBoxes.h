@@ -61,4 +61,9 @@ private:
     BoxKind kind_;
 };
 
+// The pinch on a picture box, after any steps a view takes first: four guarded steps of the damped
+// factor `f`, each on the box's uniform scale: two that grow it while it is below `top` and set it to
+// `top` otherwise, then two that keep it from shrinking below 1.
+void zoomInGuardedSteps(stage::Clip& box, double f, double top);
+
 }  // namespace info
