@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <future>
 #include <memory>
 #include <variant>
@@ -38,6 +41,12 @@ bool haveDisplay() {
 
 // An exception that reaches main ends the program, as it should.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+#ifdef __GLIBC__
+    // Photos, flyers and the town are decoded on worker threads, and glibc gives each thread a heap of its
+    // own that keeps what was freed in it: every page's pictures would stay resident long after it
+    // closed. Two heaps keep the memory a tour of the whole guide needs to about four fifths.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELK2_VERSION));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
