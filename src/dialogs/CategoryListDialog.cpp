@@ -216,6 +216,7 @@ void CategoryListDialog::setUpEntries() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, headerHeight + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
+    groundColumn(*McName, ListEnd->y());
     bindings_ += header->pressed.connect([this](stage::PointerEvent&) { AllMarkUp(); });
     // The list is drawn above its title bar, so that it passes over the bar when scrolled up.
     addChild(McName);
@@ -242,6 +243,7 @@ void CategoryListDialog::setUpWines() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, 1 + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
+    groundColumn(*McName, ListEnd->y());
     addChild(McName);
     finishSetUp();
 }
@@ -263,6 +265,7 @@ void CategoryListDialog::setUpSites() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
+    groundColumn(*McName, ListEnd->y());
     for (auto& card : cards) McName->addChild(card);
     // Filled after they were added: their set-ups, which start the photo loads, run after this one.
     for (unsigned i = 1; i <= liNum; ++i) root_.GuideHub->makeHistorylist(*this, static_cast<int>(i));

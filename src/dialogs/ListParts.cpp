@@ -23,6 +23,15 @@ std::shared_ptr<stage::Shape> makePageGround() {
     return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
 }
 
+void groundColumn(stage::Clip& column, double bottom) {
+    // Within what the rows already span, so that the column measures as before.
+    const QRectF rows = column.bounds(&column);
+    auto ground = stage::Shape::rect(QRectF(rows.left(), rows.top(), rows.width(), bottom - rows.top()),
+                                     Qt::transparent);
+    ground->name = "columnGround";
+    column.addChildAt(ground, 0);
+}
+
 GoTo::GoTo(double height) {
     name = "ListEnd";
     // A hairline on either side of a small lantern near the top, which stays on the screen at the bottom

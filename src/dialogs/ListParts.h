@@ -18,6 +18,10 @@ std::shared_ptr<stage::Clip> makeBackdrop();
 // The page's ground beneath the backdrop, over the drawable band on either side of the stage.
 std::shared_ptr<stage::Shape> makePageGround();
 
+// A clear ground under a scrolled column's rows, as wide as they are, from their top down to `bottom`,
+// laid beneath them: a press between two rows starts a drag as a press on a row does.
+void groundColumn(stage::Clip& column, double bottom);
+
 // The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
 // when the list rests at its bottom.
 class GoTo : public stage::Clip {

@@ -103,6 +103,7 @@ void CardPage::setUp() {
     if (row.endMarkBeneath) McName->addChild(ListEnd);
     for (const auto& card : cards) McName->addChild(card);
     if (!row.endMarkBeneath) McName->addChild(ListEnd);
+    dialogs::groundColumn(*McName, ListEnd->y());
 
     // Every language has its texts; a code outside the four reads the Japanese.
     const unsigned language = languageCode();
@@ -117,6 +118,7 @@ void CardPage::setUp() {
     swapChildren(*CloseBtn, *GuideTameTb);
     bindButtons();
     startScroller();
+    coverAboveTitleBar();
 }
 
 void CardPage::writeHouses(unsigned table) {

@@ -83,6 +83,7 @@ void DialogPublicTelephoneMc::setUp() {
     ListEnd->name = "ListEnd";
     ListEnd->setPos(0, static_cast<double>(sukimaY) * kRows);
     McName->addChild(ListEnd);
+    dialogs::groundColumn(*McName, ListEnd->y());
 
     writeRecords();
     swapChildren(*CloseBtn, *McName);
@@ -114,6 +115,7 @@ void DialogPublicTelephoneMc::setUp() {
     };
     scroller = std::make_unique<stage::FlickScroller>(*stage(), McName, s);
     bindReturn(GlowOn::RollOver, [this] { offGuide(); });
+    coverAboveTitleBar();
 }
 
 void DialogPublicTelephoneMc::writeRecords() {

@@ -137,7 +137,8 @@ TEST_F(ListDialogTest, TheColumnIsLaidOutFromTheDrawnHeights) {
     const unsigned sitePitch = static_cast<unsigned>(sights->cards[0]->height() + 20);
     EXPECT_EQ(sights->cards[11]->y(), 11.0 * sitePitch);
     EXPECT_EQ(sights->ListEnd->y(), 12.0 * sitePitch);
-    EXPECT_EQ(sights->McName->children().front(), sights->ListEnd);
+    // Beneath the cards, above only the clear ground that takes the presses between them.
+    EXPECT_EQ(sights->McName->children().at(1), sights->ListEnd);
 }
 
 TEST_F(ListDialogTest, ShowAllPutsOneMarkerPerEntryOnTheMapAndStaysOnTheList) {
@@ -210,6 +211,20 @@ TEST_F(ListDialogTest, TheListRestsInsideItsEndsAndShowsItsScrollbarOnlyWhileItM
     drag(*bars, -200, -40);
     frames(40);
     EXPECT_EQ(bars->McName->y(), bars->AreaDownOffSet);
+}
+
+TEST_F(ListDialogTest, APressBetweenTwoCardsDragsTheListAsAPressOnACardDoes) {
+    auto cafes = open("DialogCoffeeMc");
+    // Halfway down the 20 between the first card's foot and the second card's top.
+    const QRectF first = cafes->cards[0]->bounds(nullptr);
+    const QPointF gap(240, (first.bottom() + cafes->cards[1]->bounds(nullptr).top()) / 2);
+    ASSERT_LT(gap.y(), 800);
+    const double before = cafes->McName->y();
+    a.stage.pointer().press(gap, stage::PointerKind::Touch);
+    a.stage.pointer().move(gap - QPointF(0, 60), stage::PointerKind::Touch);
+    frames(1);
+    EXPECT_DOUBLE_EQ(cafes->McName->y(), before - 60);
+    a.stage.pointer().release(gap - QPointF(0, 60), stage::PointerKind::Touch);
 }
 
 TEST_F(ListDialogTest, TheTavernsShowEveryCardOnScreenEvenAfterASpringBack) {

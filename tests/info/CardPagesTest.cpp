@@ -44,8 +44,8 @@ TEST_F(CardPagesTest, TheHousesInTheDisplayLanguageWithTheirPackagedPhotos) {
     EXPECT_EQ(page->cards[1]->y(), page->sukimaY);
     EXPECT_EQ(page->sukimaY, static_cast<int>(page->cards[0]->height()) + 20);
     EXPECT_EQ(page->ListEnd->y(), 2 * page->sukimaY);
-    // The end mark lies beneath the cards.
-    EXPECT_EQ(page->McName->children().front(), page->ListEnd);
+    // The end mark lies beneath the cards, above only the clear ground between them.
+    EXPECT_EQ(page->McName->children().at(1), page->ListEnd);
 }
 
 TEST_F(CardPagesTest, AHouseMapButtonMarksTheHouseAndShowsTheMapWithItsAddressLine) {
