@@ -89,12 +89,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         deployment.webSpace = platform::defaultWebSpace(QApplication::applicationDirPath());
     }
 
-    auto town = townLoad.get();
-    if (!town.town) {
-        printLine(QStringLiteral("zelk2: the built-in town is broken: ") + town.error);
-        return kBrokenBuild;
-    }
-
     platform::SteadyClock clock;
     stage::Stage stage(clock);
     platform::QtWebClient web;
@@ -111,6 +105,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     view.setWindowTitle(QStringLiteral("Zelk2"));
     platform::QtPdfViewHost pdf(view, web);
     const app::Services services{stage, web, store, opener, geo, pdf, deployment};
+
+    // Everything above needs no town, so it is made while the town is still being read.
+    auto town = townLoad.get();
+    if (!town.town) {
+        printLine(QStringLiteral("zelk2: the built-in town is broken: ") + town.error);
+        return kBrokenBuild;
+    }
 
     auto root = std::make_shared<app::AppRoot>(services,
                                                std::make_shared<const map::TownData>(std::move(*town.town)));
