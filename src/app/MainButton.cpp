@@ -88,11 +88,14 @@ MainButton::MainButton(MainButtonKind kind, std::function<Lang()> language)
 MainButton::~MainButton() = default;
 
 void MainButton::setUp() {
-    const Row& row = rowOf(kind_);
     glow_->hide();
     frame_->setPos(0, 0);
     glow_->setPos(0, 0);
-    setLabel(row.setUpLabel.pick(language_ ? language_() : Lang::None));
+    initBtn();
+}
+
+void MainButton::initBtn() {
+    setLabel(rowOf(kind_).setUpLabel.pick(language_ ? language_() : Lang::None));
 }
 
 void MainButton::setLabel(const QString& html) {

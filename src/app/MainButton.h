@@ -46,6 +46,9 @@ protected:
     void setUp() override;
 
 private:
+    // The set-up's label, in the display language of that moment.
+    void initBtn();
+
     MainButtonKind kind_;
     std::function<Lang()> language_;
     std::shared_ptr<stage::SvgPicture> frame_;
