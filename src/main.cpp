@@ -20,6 +20,7 @@
 #include "platform/QtPdfViewHost.h"
 #include "platform/QtWebClient.h"
 #include "platform/StageView.h"
+#include "platform/SteadyClock.h"
 #include "platform/UnavailableServices.h"
 
 namespace {

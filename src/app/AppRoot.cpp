@@ -102,20 +102,19 @@ map::map_box& AppRoot::mapBox() const {
 }
 
 void AppRoot::setUp() {
-    // 1. The platform's view shows the 480 x 800 design scaled to fit, aligned to the top.
-    // 2. The main screen, bottom to top; each element's set-up runs before the language is applied.
+    // The platform's view shows the 480 x 800 design scaled to fit, aligned to the top (StageView).
+    // The main screen, bottom to top; each element's set-up runs before the language is applied.
     assembleScreen();
     services_.stage.runPendingSetUps();
-    // 3. The start sequence: store, prompt box, launch counter, splash, settings file.
+    // The start sequence: store, prompt box, launch counter, splash, settings file.
     init();
-    // 4. Lifecycle.
+    // Lifecycle.
     connections_ += services_.stage.deactivated.connect([this] { onDeactivate(); });
     connections_ += services_.stage.activated.connect([this] { onActive(); });
-    // 5. The guide, Return and zoom-reset buttons.
+    // The guide, Return and zoom-reset buttons.
     hookButtons();
-    // 6.
     listUse = false;
-    // 7. The packs of the start path.
+    // The packs of the start path, and the stored language applied through them.
     LngPackJ = std::make_shared<langPack::btnNameJapanese>(Lang::Japanese);
     LngPackE = std::make_shared<langPack::btnNameEnglish>(Lang::English);
     LngPackC = std::make_shared<langPack::btnNameChinese>(Lang::TraditionalChinese);
@@ -126,9 +125,8 @@ void AppRoot::setUp() {
     defoSC = std::make_shared<langPack::defo_mapNameSimplifiedChinese>(Lang::SimplifiedChinese);
     mapWord = &mapBox();
     pass9 = this;
-    // 8.
     LangChangeInit();
-    // 9. The positioning block.
+    // The positioning members' start values, then the start-up locate.
     MoveX2 = MoveY2 = markerX = markerY = 0;
     DialogComment.clear();
     GeoLocationNum = 0;
@@ -137,9 +135,8 @@ void AppRoot::setUp() {
         services_.deployment.gridOriginLatitude, services_.deployment.gridOriginLongitude,
         positioning::kStartUpVectors, positioning::Results{MoveX2, MoveY2, markerX, markerY},
         [this] { applyPosition(); });
-    // 10.
     gpsInit();
-    // 11. Multitouch gestures and the pinch zoom on the map.
+    // Multitouch gestures and the pinch zoom on the map.
     ZC = std::make_shared<map::mapZoomClass>();
     gestureNX = gestureNY = ftnumX = ftnumY = gestureNumX = gestureNumY = 0;
     services_.stage.pointer().setGesturesEnabled(true);

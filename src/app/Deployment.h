@@ -9,8 +9,8 @@
 namespace app {
 
 struct Deployment {
-    // The web space the app loads its town data, news and pictures from. Empty means the folder that
-    // ships with the program.
+    // The web space the app loads its photos, flyers, calendars and newsletter from. Empty means the folder
+    // that ships with the program.
     QUrl webSpace;
     // The hosts of the app store and of the short-message service that the app's links point to.
     QString storeHost;

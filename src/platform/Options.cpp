@@ -21,8 +21,8 @@ struct OptionSet {
                               QStringLiteral("FILE")};
     QCommandLineOption webSpace{
         QStringLiteral("web-space"),
-        QStringLiteral("Load the town's data from URL (http, https or file) or from a "
-                       "folder, in place of the configured web space."),
+        QStringLiteral("Load the photos, flyers, calendars and newsletter from URL (http, "
+                       "https or file) or from a folder, in place of the configured web space."),
         QStringLiteral("URL")};
     QCommandLineOption position{
         QStringLiteral("position"),

@@ -4,25 +4,13 @@
 // touch and touchpad gestures into the stage's pointer and gesture input. It runs the stage's frames
 // and timers only while the stage asks for them, so a settled screen costs nothing.
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWidget>
 
-#include "stage/Clock.h"
 #include "stage/Stage.h"
 
 namespace platform {
-
-// The steady clock of the running app.
-class SteadyClock final : public stage::Clock {
-public:
-    SteadyClock() { timer_.start(); }
-    double now() const override { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
-
-private:
-    QElapsedTimer timer_;
-};
 
 class StageView : public QWidget {
     Q_OBJECT
