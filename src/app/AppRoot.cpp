@@ -158,7 +158,7 @@ void AppRoot::assembleScreen() {
     addChild(MainCont);
 
     tabBarMc =
-        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/tab_bar.svg")), kTabBarAt);
+        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/tabBarBw.svg")), kTabBarAt);
     tabBarMc->name = "tabBarMc";
     tabBarMc->setWidth(kTabBarSize.width());
     tabBarMc->setHeight(kTabBarSize.height());
@@ -219,7 +219,7 @@ void AppRoot::assembleScreen() {
     addChild(GuideHub);
 
     MainBtn01 =
-        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/menu_bar.svg")), kTopBarAt);
+        placed(std::make_shared<stage::SvgPicture>(QStringLiteral(":/art/bars/menuBarBase.svg")), kTopBarAt);
     MainBtn01->name = "MainBtn01";
     MainBtn01->setWidth(kTopBarSize.width());
     MainBtn01->setHeight(kTopBarSize.height());

@@ -15,7 +15,7 @@ namespace stage {
 
 class SvgPicture : public Clip {
 public:
-    // `resource` is a path such as ":/art/bars/tab_bar.svg". A file that cannot be read draws nothing.
+    // `resource` is a path such as ":/art/bars/tabBarBw.svg". A file that cannot be read draws nothing.
     explicit SvgPicture(const QString& resource);
     ~SvgPicture() override;
 
