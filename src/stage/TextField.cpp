@@ -116,7 +116,9 @@ QFont fontFor(const RunStyle& style, const TextFormat& format, HanShapes shapes,
         std::clamp((style.size ? *style.size : format.size) + style.sizeStep, kMinFontSize, kMaxFontSize);
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(std::max(kMinFontSize, size * factor) * kLayoutScale);
+    // Whole layout pixels, as the layout rounds to them anyway: sizes then repeat, and each repeat finds
+    // its font already loaded, where every shrink step's fractional size would load a font of its own.
+    font.setPointSizeF(std::max(1.0, std::floor(std::max(kMinFontSize, size * factor) * kLayoutScale)));
     font.setWeight(format.bold || style.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
