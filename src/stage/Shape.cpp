@@ -116,6 +116,11 @@ bool Shape::isPlainRect() const {
 }
 
 void Shape::paintSelf(QPainter& painter) const {
+    // A clear shape only takes touches, as the pads under buttons and the grounds of columns do: the
+    // painter would still blend every pixel of it.
+    const bool clearFill =
+        fill_.style() == Qt::NoBrush || (fill_.style() == Qt::SolidPattern && fill_.color().alpha() == 0);
+    if (clearFill && outline_.style() == Qt::NoPen) return;
     if (outline_.style() == Qt::NoPen && fill_.style() == Qt::SolidPattern && isPlainRect() &&
         !painter.worldTransform().isRotating()) {
         // A plain rectangle is filled straight, without the path rasterizer: the backdrops, bars and rules.
