@@ -8,6 +8,7 @@
 #include "art/IconBadge.h"
 #include "art/Palette.h"
 #include "art/Type.h"
+#include "info/InfoData.h"
 #include "info/PictureBoxes.h"
 #include "map/MapZoom.h"
 #include "stage/FlickScroller.h"
@@ -18,6 +19,14 @@
 namespace info {
 
 namespace {
+
+// What the strip's thumbnails do, beside them.
+const Texts kStripHint{{
+    QStringLiteral("チラシを押すとそのページへ<br>左右になぞると一覧が動きます"),
+    QStringLiteral("Tap a flyer to go to its page<br>Swipe sideways to move the list"),
+    QStringLiteral("點一下傳單即可翻到該頁<br>左右滑動即可移動清單"),
+    QStringLiteral("点一下传单即可翻到该页<br>左右滑动即可移动列表"),
+}};
 
 const QString kBase = QStringLiteral("/vrel_alpha/zelk/pdf/");
 constexpr int kFlyers = 2;
@@ -125,8 +134,7 @@ Timeline_542::Timeline_542(app::AppRoot& root) : root_(root) {
     addChild(stage::Shape::rect(QRectF(-240, -kHeight / 2, 480, kHeight), art::kBar));
     auto hint = pageText("hint", QRectF(20, -22, 206, 44), art::kHintSize, art::kOnBar, stage::Align::Right,
                          false, true);
-    hint->setText(QStringLiteral("チラシを押すとそのページへ<br>左右になぞると一覧が動きます"));
-    hint->setHtmlText(hint->text());
+    hint->setHtmlText(kStripHint.in(app::codeOf(root_.Language())));
     hint->setMouseEnabled(false);
     addChild(hint);
 }
