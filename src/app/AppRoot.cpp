@@ -34,6 +34,12 @@ namespace app {
 
 namespace {
 
+// A hub page that needs nothing but the app to be made.
+template <class Page>
+guide::GuideHubMc::PageFactory pageOf(AppRoot& root) {
+    return [&root] { return std::make_shared<Page>(root); };
+}
+
 constexpr double kActiveFrameRate = 30;
 constexpr double kZoomResetSeconds = 0.5;
 
@@ -180,24 +186,12 @@ void AppRoot::assembleScreen() {
 
     GuideHub = placed(std::make_shared<guide::GuideHubMc>(*this), kStageCentre, false);
     // The hub knows its pages only by the buttons that open them.
-    GuideHub->pages[QStringLiteral("Navi_btn")] = [this] {
-        return std::make_shared<positioning::DialogNaviMc>(*this);
-    };
-    GuideHub->pages[QStringLiteral("WifiArea_view_btn")] = [this] {
-        return std::make_shared<info::DialogWifiMc>(*this);
-    };
-    GuideHub->pages[QStringLiteral("trush_view_btn")] = [this] {
-        return std::make_shared<info::DialogTrushMc>(*this);
-    };
-    GuideHub->pages[QStringLiteral("phoneBook_view_btn")] = [this] {
-        return std::make_shared<info::DialogPublicTelephoneMc>(*this);
-    };
-    GuideHub->pages[QStringLiteral("ijyu_view_btn")] = [this] {
-        return std::make_shared<info::DialogIjyuMc>(*this);
-    };
-    GuideHub->pages[QStringLiteral("circle_view_btn")] = [this] {
-        return std::make_shared<info::DialogCircleMc>(*this);
-    };
+    GuideHub->pages[QStringLiteral("Navi_btn")] = pageOf<positioning::DialogNaviMc>(*this);
+    GuideHub->pages[QStringLiteral("WifiArea_view_btn")] = pageOf<info::DialogWifiMc>(*this);
+    GuideHub->pages[QStringLiteral("trush_view_btn")] = pageOf<info::DialogTrushMc>(*this);
+    GuideHub->pages[QStringLiteral("phoneBook_view_btn")] = pageOf<info::DialogPublicTelephoneMc>(*this);
+    GuideHub->pages[QStringLiteral("ijyu_view_btn")] = pageOf<info::DialogIjyuMc>(*this);
+    GuideHub->pages[QStringLiteral("circle_view_btn")] = pageOf<info::DialogCircleMc>(*this);
     GuideHub->pages[QStringLiteral("eventFlyer_view_btn")] = [this] {
         // The viewer's own top-bar buttons come with it, and the legend goes, until it closes.
         MainBtn07->show();

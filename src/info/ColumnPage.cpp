@@ -11,8 +11,6 @@ namespace info {
 
 namespace {
 constexpr QPointF kContentAt(-240, -222);
-// Where the title bar's drawn band begins, below the screen's top bar.
-constexpr double kTitleBarTop = -320;
 }  // namespace
 
 ColumnPage::ColumnPage(app::AppRoot& root, const char* className, double friction)
@@ -64,12 +62,6 @@ stage::FlickScroller::Settings ColumnPage::scrollSettings(stage::FlickScroller::
         base_mc->hide();
     };
     return s;
-}
-
-void ColumnPage::coverAboveTitleBar() {
-    auto strip = stage::Shape::rect(QRectF(-330, -410, 660, kTitleBarTop + 410), art::kPage);
-    strip->name = "titleGap";
-    addChild(strip);
 }
 
 void ColumnPage::SlideMove() {

@@ -57,9 +57,6 @@ protected:
     int bottomLimit() const;
     // The scroller's vertical axis, friction, form and scrollbar, ready for a page to add its own.
     stage::FlickScroller::Settings scrollSettings(stage::FlickScroller::Form form);
-    // The strip between the screen's top bar and the title bar, in the page's ground, over the column:
-    // the title bar lies above the column, and the column would show through that strip.
-    void coverAboveTitleBar();
 
     stage::Connections bindings_;
 };

@@ -168,20 +168,13 @@ void DialogTrushMc::setUp() {
     }
     gomiClick_ = root_.gomiCloseMc->clicked.connect([this](stage::PointerEvent&) { gomiClose(); });
 
-    stage::FlickScroller::Settings s;
-    const auto limit = [this] { return static_cast<int>(std::trunc(-(flyer_cont_Mc->height() - kBelow))); };
-    s.y = {true, limit(), AreaUp, limit() + 1, AreaUpOffSet};
+    auto s = hubFormColumn(AreaUp, AreaUpOffSet, rub, [this] {
+        return static_cast<int>(std::trunc(-(flyer_cont_Mc->height() - kBelow)));
+    });
     s.topSpringTo = AreaUp;
-    s.rub = rub;
-    s.form = stage::FlickScroller::Form::Hub;
-    s.tweenEndUnbindsAll = true;
-    s.eraseUnbindsAll = true;
-    s.onPress = [limit](stage::FlickScroller& f) {
-        f.settings().y.low = limit();
-        f.settings().y.lowRest = f.settings().y.low + 1;
-    };
     scroller = std::make_unique<stage::FlickScroller>(*stage(), flyer_cont_Mc, s);
     bindReturn(GlowOn::Over, [this] { offGuide(); });
+    coverAboveTitleBar();
 }
 
 void DialogTrushMc::onflyer(unsigned n) {

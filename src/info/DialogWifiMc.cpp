@@ -133,18 +133,10 @@ void DialogWifiMc::setUp() {
     McName->setPos(0, AreaUp);
     McName->setMask(stage::Shape::rect(QRectF(0, 0, 640, 1136), art::kPage));
 
-    stage::FlickScroller::Settings s;
-    const auto limit = [this] { return static_cast<int>(std::trunc(-(McName->height() - FacterNum))); };
-    s.y = {true, limit(), AreaUp, limit() + 1, AreaUpOffSet};
-    s.rub = rub;
-    s.form = stage::FlickScroller::Form::Hub;
-    s.tweenEndUnbindsAll = true;
-    s.eraseUnbindsAll = true;
-    s.onPress = [limit](stage::FlickScroller& f) {
-        f.settings().y.low = limit();
-        f.settings().y.lowRest = f.settings().y.low + 1;
-    };
-    scroller = std::make_unique<stage::FlickScroller>(*stage(), McName, s);
+    scroller = std::make_unique<stage::FlickScroller>(
+        *stage(), McName, hubFormColumn(AreaUp, AreaUpOffSet, rub, [this] {
+            return static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
+        }));
 }
 
 void DialogWifiMc::writeTexts() {

@@ -38,8 +38,32 @@ void InfoPage::showHub() {
     root_.GuideHub->GuideBtnGroup->show();
 }
 
+void InfoPage::coverAboveTitleBar() {
+    // The title bar's drawn band begins 320 above the page's centre, below the screen's top bar.
+    constexpr double kTitleBarTop = -320;
+    auto strip = stage::Shape::rect(QRectF(-330, -410, 660, kTitleBarTop + 410), art::kPage);
+    strip->name = "titleGap";
+    addChild(strip);
+}
+
 unsigned InfoPage::languageCode() const {
     return app::codeOf(root_.Language());
+}
+
+stage::FlickScroller::Settings hubFormColumn(int top, int topRest, double rub,
+                                             std::function<int()> bottomLimit) {
+    stage::FlickScroller::Settings s;
+    const int bottom = bottomLimit();
+    s.y = {true, bottom, top, bottom + 1, topRest};
+    s.rub = rub;
+    s.form = stage::FlickScroller::Form::Hub;
+    s.tweenEndUnbindsAll = true;
+    s.eraseUnbindsAll = true;
+    s.onPress = [limit = std::move(bottomLimit)](stage::FlickScroller& f) {
+        f.settings().y.low = limit();
+        f.settings().y.lowRest = f.settings().y.low + 1;
+    };
+    return s;
 }
 
 std::shared_ptr<stage::Shape> pageGround() {

@@ -10,6 +10,7 @@
 
 #include "app/Language.h"
 #include "stage/Clip.h"
+#include "stage/FlickScroller.h"
 #include "stage/Signal.h"
 #include "stage/TextField.h"
 
@@ -39,12 +40,20 @@ protected:
     void releaseReturn();
     // The hub's backdrop and button grid shown again.
     void showHub();
+    // The strip between the screen's top bar and the title bar, in the page's ground, over the content:
+    // on the pages whose title bar lies above their content, the content would show through that strip.
+    void coverAboveTitleBar();
     // The display language as the page read it at its set-up.
     unsigned languageCode() const;
 
     app::AppRoot& root_;
     stage::Connections returnBindings_;
 };
+
+// A page's vertical scroller in the hub's form: a glide's end and a limit unbind the whole drag, and the
+// bottom limit is measured again at each press, from `bottomLimit`, with its rest one below it.
+stage::FlickScroller::Settings hubFormColumn(int top, int topRest, double rub,
+                                             std::function<int()> bottomLimit);
 
 // The page's opaque ground: it hides the hub beneath and takes the touches that miss the content.
 std::shared_ptr<stage::Shape> pageGround();
