@@ -60,6 +60,17 @@ bool isCleanEntry(const IniEntry& entry) {
     return true;
 }
 
+// Whether what was written to `file` has reached the disk. Space is often only taken at this point, so
+// a full disk may first show here.
+bool syncedToDisk(QFileDevice& file) {
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
 // Makes the rename that committed the file survive a power cut, not only a crash of the program.
 void syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
@@ -92,7 +103,21 @@ std::vector<IniEntry> parseIni(const QByteArray& text, std::vector<int>* malform
     return entries;
 }
 
-IniStore::IniStore(QString path) : path_(std::move(path)) {}
+IniStore::IniStore(QString path) : path_(std::move(path)) {
+    removeLeftovers();
+}
+
+void IniStore::removeLeftovers() const {
+    // A write that was killed between making its temporary file and renaming it leaves that file, named
+    // after the store and six letters of its own, beside the store. Nothing else of ours is named so.
+    const QFileInfo store(path_);
+    const QString pattern = store.fileName() + QStringLiteral(".??????");
+    for (const QFileInfo& left :
+         QDir(store.absolutePath()).entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(left.absoluteFilePath()))
+            qCDebug(stage::trace) << "store: removed the leftover" << left.fileName();
+    }
+}
 
 QString IniStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + kStoreFolder +
@@ -129,11 +154,15 @@ bool IniStore::writeUInt(const QString& key, unsigned value) {
     QByteArray out = "[General]\n";
     for (const IniEntry& entry : kept) out += entry.key.toUtf8() + '=' + entry.value.toUtf8() + '\n';
 
-    // QSaveFile writes a temporary file beside the store, syncs it and renames it over the store.
+    // QSaveFile writes a temporary file beside the store and renames it over the store. Its commit does
+    // not report a flush that failed (a full disk), so the bytes are flushed and synced to the disk here
+    // first, and only a temporary file known to be whole replaces the store.
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.flush() ||
+        !syncedToDisk(file) || !file.commit()) {
         // The temporary file goes with `file`; the store as it was stays in place.
         qCDebug(stage::trace) << "store: cannot write" << path_ << file.errorString();
+        file.cancelWriting();
         return false;
     }
     syncFolder(folder);

@@ -1,6 +1,7 @@
 #pragma once
 // The app's local store, kept as a small INI file of `key=value` lines. Every write replaces the file
-// in one step, so a crash at any moment leaves either the old file or the new one. Values that cannot
+// in one step, so a crash at any moment leaves either the old file or the new one, and a write that
+// cannot be completed (a full disk) leaves the old one whole. Values that cannot
 // be read, in a file garbled by hand or by a broken disk, count as absent rather than as errors.
 
 #include <QByteArray>
@@ -24,6 +25,9 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    // Removes the temporary files of writes that never finished.
+    void removeLeftovers() const;
+
     QString path_;
 };
 

@@ -7,6 +7,10 @@
 
 #include "platform/IniStore.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 using platform::IniStore;
@@ -81,6 +85,58 @@ TEST_F(IniStoreTest, UnwritablePlaceReturnsFalse) {
     IniStore store(path);
     EXPECT_FALSE(store.writeUInt("startCounter", 1));
     EXPECT_EQ(store.readUInt("startCounter"), std::nullopt);
+}
+
+// Files this process writes can grow to `bytes` at most while it lives, as on a disk that is full: a
+// write past that fails with EFBIG, after the first bytes have landed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(IniStoreTest, AWriteThatCannotBeCompletedLeavesTheStoreAsItWas) {
+    IniStore store(path);
+    ASSERT_TRUE(store.writeUInt("startCounter", 7));
+    ASSERT_TRUE(store.writeUInt("MsgBoxLanguage", 3));
+    const QByteArray before = contentsOf(path);
+    bool written = true;
+    {
+        // Room for the first few bytes of the new file only.
+        FileSizeLimit full(12);
+        written = store.writeUInt("startCounter", 8);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contentsOf(path), before);
+    EXPECT_EQ(store.readUInt("startCounter"), 7u);
+    EXPECT_EQ(store.readUInt("MsgBoxLanguage"), 3u);
+    EXPECT_EQ(QDir(dir.filePath("zelk2")).entryList(QDir::Files | QDir::Hidden), QStringList{"mydata01.ini"});
+}
+
+TEST_F(IniStoreTest, TemporaryFilesOfUnfinishedWritesGoWhenTheStoreOpens) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("zelk2")));
+    writeFile(path, "[General]\nstartCounter=5\n");
+    writeFile(dir.filePath("zelk2/mydata01.ini.a1B2c3"), "[Gene");
+    writeFile(dir.filePath("zelk2/mydata01.ini.bak"), "the user's own copy");
+    writeFile(dir.filePath("zelk2/notes.txt"), "not ours");
+    IniStore store(path);
+    EXPECT_EQ(store.readUInt("startCounter"), 5u);
+    EXPECT_EQ(QDir(dir.filePath("zelk2")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"mydata01.ini", "mydata01.ini.bak", "notes.txt"}));
 }
 
 TEST(IniStoreDefaultPathTest, FollowsTheUsersConfigFolder) {
