@@ -19,6 +19,12 @@ std::optional<QString> newsletterAddress(const QString& xml) {
     while (!r.atEnd()) {
         switch (r.readNext()) {
             case QXmlStreamReader::DTD:
+                // A plain document type is harmless; entities, which can expand without end, and
+                // anything outside the file are not taken.
+                if (!r.entityDeclarations().isEmpty() || !r.dtdSystemId().isEmpty() ||
+                    !r.dtdPublicId().isEmpty())
+                    return std::nullopt;
+                break;
             case QXmlStreamReader::EntityReference:
                 return std::nullopt;
             case QXmlStreamReader::StartElement:

@@ -199,9 +199,10 @@ public:
     }
 
 private:
-    // UTF-8, with a byte-order mark at the start dropped rather than kept as a character.
+    // In the encoding that a byte-order mark at the start names (UTF-16, as common editors write
+    // "Unicode", or UTF-8), else UTF-8; the mark itself is dropped rather than kept as a character.
     static QString asText(const QByteArray& bytes) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
         return decoder.decode(bytes);
     }
 

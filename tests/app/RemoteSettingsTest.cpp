@@ -29,6 +29,15 @@ TEST(RemoteSettings, TakesContactPdf01UrlAndNothingElse) {
         {"<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
          "<r><contact><pdf01Url>&b;</pdf01Url></contact></r>",
          std::nullopt},  // declares entities
+        {"<!DOCTYPE r [<!ENTITY % x SYSTEM \"http://a.example/x.dtd\"> %x;]>"
+         "<r><contact><pdf01Url>x</pdf01Url></contact></r>",
+         std::nullopt},  // an external parameter entity
+        {"<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r><contact><pdf01Url>x</pdf01Url></contact></r>",
+         std::nullopt},  // an external document type
+        {"<!DOCTYPE r><r><contact><pdf01Url>plain.pdf</pdf01Url></contact></r>",
+         QStringLiteral("plain.pdf")},  // a document type and nothing more
+        {"<!DOCTYPE r [<!ELEMENT r ANY>]><r><contact><pdf01Url>plain.pdf</pdf01Url></contact></r>",
+         QStringLiteral("plain.pdf")},  // an internal subset without entities
     };
     for (const Case& c : cases) {
         EXPECT_EQ(app::newsletterAddress(QString::fromUtf8(c.xml)), c.address) << c.xml;

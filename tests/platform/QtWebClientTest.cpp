@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -245,20 +246,37 @@ TEST_F(WebClientTest, RedirectToLocalFileIsNotFollowed) {
     EXPECT_NE(log.events.back(), "completed") << log.text.toStdString();
 }
 
-TEST_F(WebClientTest, LocalFileTextIsUtf8WithoutByteOrderMark) {
+TEST_F(WebClientTest, LocalFileTextIsReadInTheEncodingItsByteOrderMarkNames) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("news.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "\xEF\xBB\xBF"
-        "caf\xC3\xA9 \xE2\x98\x95");
-    file.close();
-    auto request = client.getText(QUrl::fromLocalFile(file.fileName()));
-    TextLog log(*request);
-    ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
-    EXPECT_EQ(log.events.front(), "opened");
-    EXPECT_EQ(log.events.back(), "completed");
-    EXPECT_EQ(log.text, QString::fromUtf8("caf\xC3\xA9 \xE2\x98\x95"));
+    const QString text = QString::fromUtf8("caf\xC3\xA9 \xE2\x98\x95");
+    auto inUtf16 = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-8 without one", text.toUtf8()},
+        // What common editors write when asked for "Unicode".
+        {"UTF-16 little-endian", inUtf16(QStringConverter::Utf16LE)},
+        {"UTF-16 big-endian", inUtf16(QStringConverter::Utf16BE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath("news.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        auto request = client.getText(QUrl::fromLocalFile(file.fileName()));
+        TextLog log(*request);
+        ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+        EXPECT_EQ(log.events.front(), "opened");
+        EXPECT_EQ(log.events.back(), "completed");
+        EXPECT_EQ(log.text, text);
+    }
 
     auto missing = client.getText(QUrl::fromLocalFile(dir.filePath("gone.txt")));
     TextLog missingLog(*missing);
