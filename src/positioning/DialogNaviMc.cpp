@@ -18,7 +18,6 @@ namespace {
 
 const QString kOffMap = QStringLiteral("現在地は地図表示外です");
 const QString kAround = QStringLiteral("たぶん現在地周辺あたりを表示しているはず・・");
-constexpr double kNormalOffset = 0.000001;
 
 // A number in its shortest decimal form, at most five decimals.
 QString shortest(double v) {
@@ -166,7 +165,7 @@ void DialogNaviMc::setUp() {
         d.gridOriginLatitude, d.gridOriginLongitude, kDialogVectors,
         Results{root_.MoveX2, root_.MoveY2, root_.markerX, root_.markerY}, [this] { root_.applyPosition(); });
     GtCount = 0;
-    mapping->TesLat = mapping->TesLong = kNormalOffset;
+    mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
     buttons_ += NaviBtn->pressed.connect([this](stage::PointerEvent&) { onNavi(); });
     buttons_ += NaviTestBtn->pressed.connect([this](stage::PointerEvent&) { onSim(); });
 }
@@ -190,12 +189,12 @@ void DialogNaviMc::onNavi() {
 }
 
 void DialogNaviMc::onSim() {
-    if (mapping->TesLat == kNormalOffset) {
+    if (mapping->TesLat == GlobalMapping::kNoOffset) {
         mapping->TesLat = kTestLat;
         mapping->TesLong = kTestLong;
         TB08->setHtmlText(QStringLiteral("補正数値を変更しました。"));
     } else {
-        mapping->TesLat = mapping->TesLong = kNormalOffset;
+        mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
         TB08->setHtmlText(QStringLiteral("補正数値を基本に戻しました。"));
     }
 }
