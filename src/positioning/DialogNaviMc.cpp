@@ -51,12 +51,14 @@ std::shared_ptr<stage::Clip> button(const char* name, QRectF r, const QColor& co
 
 NaviDialogMc::NaviDialogMc() {
     name = "NaviDialogMc";
-    addChild(stage::Shape::rect(QRectF(-190, -44, 380, 88), art::kBar, art::kRadius));
+    // The box lies above its origin, over the start button, which has nothing to do while a run samples,
+    // and leaves the test button below it free: the test offset may be switched at any time.
+    addChild(stage::Shape::rect(kArea, art::kBar, art::kRadius));
     auto badge =
         std::make_shared<art::IconBadge>(QStringLiteral("my_location"), 44, art::kLantern, art::kOnBar);
-    badge->setPos(-140, 0);
+    badge->setPos(-140, kArea.center().y());
     addChild(badge);
-    TextBox001 = field("TextBox001", -105, -13, 280, art::kBodySize, art::kOnBar, true);
+    TextBox001 = field("TextBox001", -105, kArea.center().y() - 13, 280, art::kBodySize, art::kOnBar, true);
     addChild(TextBox001);
 }
 

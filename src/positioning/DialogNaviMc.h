@@ -5,6 +5,7 @@
 // update ends the run, closes the page and leaves a result box on top of the screen. A test button
 // shifts every fix by a fixed amount, so that the conversion can be tried from outside the town.
 
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,8 @@ class NaviDialogMc : public stage::Clip {
 public:
     NaviDialogMc();
     std::shared_ptr<stage::TextField> TextBox001;
+    // What the box covers, about its origin.
+    static constexpr QRectF kArea{-190, -80, 380, 76};
 };
 
 // The result box, laid over the whole screen; a press on its backdrop removes it.
