@@ -8,7 +8,6 @@
 #include "art/IconBadge.h"
 #include "art/Palette.h"
 #include "art/Type.h"
-#include "info/InfoData.h"
 #include "info/PictureBoxes.h"
 #include "map/MapZoom.h"
 #include "stage/FlickScroller.h"
@@ -20,13 +19,9 @@ namespace info {
 
 namespace {
 
-// What the strip's thumbnails do, beside them.
-const Texts kStripHint{{
-    QStringLiteral("チラシを押すとそのページへ<br>左右になぞると一覧が動きます"),
-    QStringLiteral("Tap a flyer to go to its page<br>Swipe sideways to move the list"),
-    QStringLiteral("點一下傳單即可翻到該頁<br>左右滑動即可移動清單"),
-    QStringLiteral("点一下传单即可翻到该页<br>左右滑动即可移动列表"),
-}};
+// What the strip's thumbnails do, beside them. Like every text of the page it is Japanese in every
+// display language: the flyers themselves are.
+const QString kStripHint = QStringLiteral("チラシを押すとそのページへ<br>左右になぞると一覧が動きます");
 
 const QString kBase = QStringLiteral("/vrel_alpha/zelk/pdf/");
 constexpr int kFlyers = 2;
@@ -134,7 +129,7 @@ Timeline_542::Timeline_542(app::AppRoot& root) : root_(root) {
     addChild(stage::Shape::rect(QRectF(-240, -kHeight / 2, 480, kHeight), art::kBar));
     auto hint = pageText("hint", QRectF(20, -22, 206, 44), art::kHintSize, art::kOnBar, stage::Align::Right,
                          false, true);
-    hint->setHtmlText(kStripHint.in(app::codeOf(root_.Language())));
+    hint->setHtmlText(kStripHint);
     hint->setMouseEnabled(false);
     addChild(hint);
 }

@@ -75,10 +75,9 @@ MapMarker::~MapMarker() = default;
 
 void MapMarker::setUp() {
     label_->setMouseEnabled(false);
-    closeBinding_ = close_->pressed.connect([this](stage::PointerEvent& e) {
-        e.stopPropagation();
-        close();
-    });
+    // The press goes on to the map like every press inside it: it leaves the touch mark there, and a
+    // finger that moves on drags the map.
+    closeBinding_ = close_->pressed.connect([this](stage::PointerEvent&) { close(); });
 }
 
 void MapMarker::setLabel(const QString& html) {

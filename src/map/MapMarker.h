@@ -1,9 +1,10 @@
 #pragma once
 // A marker on the town map: a pin on the marked point, a card with the place's name above it and a close
-// control that removes the marker on the press. Two styles share the behaviour: Pointing for most lists
-// and the relocation page, ShelterPointMc (a green pin with a shelter sign) for the dental clinics and
-// the evacuation shelters. The placer sets the position in map coordinates and the label, then adds the
-// marker to the map clip; adding it again moves it to the top.
+// control that removes the marker on the press, which then reaches the map as any other press does. Two
+// styles share the behaviour: Pointing for most lists and the relocation page, ShelterPointMc (a green
+// pin with a shelter sign) for the dental clinics and the evacuation shelters. The placer sets the
+// position in map coordinates and the label, then adds the marker to the map clip; adding it again moves
+// it to the top.
 
 #include <QString>
 #include <memory>

@@ -18,7 +18,6 @@ namespace {
 
 const QString kOffMap = QStringLiteral("現在地は地図表示外です");
 const QString kAround = QStringLiteral("たぶん現在地周辺あたりを表示しているはず・・");
-constexpr double kNormalOffset = 0.000001;
 
 // A number in its shortest decimal form, at most five decimals.
 QString shortest(double v) {
@@ -52,12 +51,14 @@ std::shared_ptr<stage::Clip> button(const char* name, QRectF r, const QColor& co
 
 NaviDialogMc::NaviDialogMc() {
     name = "NaviDialogMc";
-    addChild(stage::Shape::rect(QRectF(-190, -44, 380, 88), art::kBar, art::kRadius));
+    // The box lies above its origin, over the start button, which has nothing to do while a run samples,
+    // and leaves the test button below it free: the test offset may be switched at any time.
+    addChild(stage::Shape::rect(kArea, art::kBar, art::kRadius));
     auto badge =
         std::make_shared<art::IconBadge>(QStringLiteral("my_location"), 44, art::kLantern, art::kOnBar);
-    badge->setPos(-140, 0);
+    badge->setPos(-140, kArea.center().y());
     addChild(badge);
-    TextBox001 = field("TextBox001", -105, -13, 280, art::kBodySize, art::kOnBar, true);
+    TextBox001 = field("TextBox001", -105, kArea.center().y() - 13, 280, art::kBodySize, art::kOnBar, true);
     addChild(TextBox001);
 }
 
@@ -166,7 +167,7 @@ void DialogNaviMc::setUp() {
         d.gridOriginLatitude, d.gridOriginLongitude, kDialogVectors,
         Results{root_.MoveX2, root_.MoveY2, root_.markerX, root_.markerY}, [this] { root_.applyPosition(); });
     GtCount = 0;
-    mapping->TesLat = mapping->TesLong = kNormalOffset;
+    mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
     buttons_ += NaviBtn->pressed.connect([this](stage::PointerEvent&) { onNavi(); });
     buttons_ += NaviTestBtn->pressed.connect([this](stage::PointerEvent&) { onSim(); });
 }
@@ -190,12 +191,12 @@ void DialogNaviMc::onNavi() {
 }
 
 void DialogNaviMc::onSim() {
-    if (mapping->TesLat == kNormalOffset) {
+    if (mapping->TesLat == GlobalMapping::kNoOffset) {
         mapping->TesLat = kTestLat;
         mapping->TesLong = kTestLong;
         TB08->setHtmlText(QStringLiteral("補正数値を変更しました。"));
     } else {
-        mapping->TesLat = mapping->TesLong = kNormalOffset;
+        mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
         TB08->setHtmlText(QStringLiteral("補正数値を基本に戻しました。"));
     }
 }

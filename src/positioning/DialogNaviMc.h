@@ -5,6 +5,7 @@
 // update ends the run, closes the page and leaves a result box on top of the screen. A test button
 // shifts every fix by a fixed amount, so that the conversion can be tried from outside the town.
 
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,8 @@ class NaviDialogMc : public stage::Clip {
 public:
     NaviDialogMc();
     std::shared_ptr<stage::TextField> TextBox001;
+    // What the box covers, about its origin.
+    static constexpr QRectF kArea{-190, -80, 380, 76};
 };
 
 // The result box, laid over the whole screen; a press on its backdrop removes it.
@@ -60,8 +63,9 @@ public:
     // The conversion, which holds Lat, Long, LatMove, LongMove, the offset and the codes of this page.
     std::unique_ptr<GlobalMapping> mapping;
 
-    static constexpr double kTestLat = 0.09548;
-    static constexpr double kTestLong = 0.00411;
+    // The test offset, in units of 0.00001 degree: 0.09548 degree north and 0.00411 degree east.
+    static constexpr Units kTestLat = 9548;
+    static constexpr Units kTestLong = 411;
     static constexpr int kUpdateMs = 100;
 
     void onNavi();

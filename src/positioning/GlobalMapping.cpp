@@ -8,11 +8,17 @@ namespace positioning {
 namespace {
 
 constexpr double kUnitsPerDegree = 100000;
+// A double holds a five-decimal value such as 145.00005 only to its last bits, and its product with the
+// units per degree may come out a hair below the whole count (14500004.999999998). A product this close
+// to a whole count is that count; nothing measured lies nearer a unit's edge than a double can tell.
+constexpr double kWholeTolerance = 1e-7;
+// Beyond this a value is no place on Earth and takes no cut: the conversion finds it off the grid.
+constexpr double kMaxDegrees = 360;
 constexpr int kRows = 6;
 constexpr int kColumns = 7;
-constexpr long long kAreaUnits = 1000;
-constexpr long long kBlockUnits = 100;
-constexpr long long kPieceUnits = 10;
+constexpr Units kAreaUnits = 1000;
+constexpr Units kBlockUnits = 100;
+constexpr Units kPieceUnits = 10;
 
 using K = AreaKind;
 constexpr K M = K::Mapped, S = K::Silent, B = K::Blank;
@@ -53,8 +59,16 @@ std::optional<std::pair<int, int>> digits(const QString& code) {
     return std::pair{code[0].unicode() - '0', code[1].unicode() - '0'};
 }
 
-QString digit(long long d) {
+QString digit(Units d) {
     return QString::number(d);
+}
+
+bool onEarth(double degrees) {
+    return std::isfinite(degrees) && std::abs(degrees) <= kMaxDegrees;
+}
+
+double degreesOf(Units u) {
+    return static_cast<double>(u) / kUnitsPerDegree;
 }
 
 }  // namespace
@@ -70,12 +84,17 @@ GlobalMapping::GlobalMapping(double originLatitude, double originLongitude, MapV
       results_(results),
       apply_(std::move(apply)) {}
 
-double GlobalMapping::cut(double v) {
-    return std::trunc(v * kUnitsPerDegree) / kUnitsPerDegree;
+Units GlobalMapping::cutUnits(double degrees) {
+    const double scaled = degrees * kUnitsPerDegree;
+    const double whole = std::round(scaled);
+    return static_cast<Units>(std::abs(scaled - whole) <= kWholeTolerance ? whole : std::trunc(scaled));
 }
 
-long long GlobalMapping::units(double degrees) {
-    // The value came out of the cut, so it is a whole count of units up to the last bit.
+double GlobalMapping::cut(double degrees) {
+    return onEarth(degrees) ? degreesOf(cutUnits(degrees)) : degrees;
+}
+
+Units GlobalMapping::units(double degrees) {
     return std::llround(degrees * kUnitsPerDegree);
 }
 
@@ -86,8 +105,11 @@ void GlobalMapping::prepare(double latitude, double longitude) {
 }
 
 void GlobalMapping::correct() {
-    LatMove = cut(TesLat + Lat);
-    LongMove = cut(TesLong + Long);
+    auto moved = [](double measured, Units offset) {
+        return onEarth(measured) ? degreesOf(units(measured) + offset) : measured;
+    };
+    LatMove = moved(Lat, TesLat);
+    LongMove = moved(Long, TesLong);
 }
 
 AreaKind GlobalMapping::kindOf(const QString& areaCode) {
@@ -121,28 +143,27 @@ QString GlobalMapping::LongBlockMaping(double base) {
 AreaKind GlobalMapping::prosece1(double latitude, double longitude) {
     LatMove = latitude;
     LongMove = longitude;
-    auto degrees = [](long long u) { return static_cast<double>(u) / kUnitsPerDegree; };
     // A fix that is no place on Earth, or not even a number, lies outside the grid.
     const bool latOk = std::isfinite(latitude) && std::abs(latitude) <= 90;
     const bool longOk = std::isfinite(longitude) && std::abs(longitude) <= 180;
-    const long long uLat = latOk ? units(latitude) - originLat_ : -1;
-    const long long uLong = longOk ? units(longitude) - originLong_ : -1;
+    const Units uLat = latOk ? units(latitude) - originLat_ : -1;
+    const Units uLong = longOk ? units(longitude) - originLong_ : -1;
     if (uLat >= 0 && uLat / kAreaUnits < kRows) {
-        const long long row = uLat / kAreaUnits;
-        const long long areaBase = originLat_ + row * kAreaUnits;
-        LatAreaMaping(degrees(areaBase));
-        LatBlockMaping(degrees(areaBase + (uLat % kAreaUnits) / kBlockUnits * kBlockUnits));
+        const Units row = uLat / kAreaUnits;
+        const Units areaBase = originLat_ + row * kAreaUnits;
+        LatAreaMaping(degreesOf(areaBase));
+        LatBlockMaping(degreesOf(areaBase + (uLat % kAreaUnits) / kBlockUnits * kBlockUnits));
         LatGlobalArea = QChar(static_cast<char16_t>(u'A' + row));
     } else {
         LatGlobalArea = kLatError;
     }
     if (uLong >= 0 && uLong / kAreaUnits < kColumns) {
-        const long long column = uLong / kAreaUnits;
-        const long long areaBase = originLong_ + column * kAreaUnits;
-        LongAreaMaping(degrees(areaBase));
+        const Units column = uLong / kAreaUnits;
+        const Units areaBase = originLong_ + column * kAreaUnits;
+        LongAreaMaping(degreesOf(areaBase));
         // Column a is mapped nowhere; it takes no piece digit.
         if (column != 0)
-            LongBlockMaping(degrees(areaBase + (uLong % kAreaUnits) / kBlockUnits * kBlockUnits));
+            LongBlockMaping(degreesOf(areaBase + (uLong % kAreaUnits) / kBlockUnits * kBlockUnits));
         LongGlobalArea = QChar(static_cast<char16_t>(u'a' + column));
     } else {
         LongGlobalArea = kLongError;

@@ -16,6 +16,10 @@ namespace positioning {
 // or a fix outside the grid.
 enum class AreaKind { Mapped, Silent, Blank, OffGrid };
 
+// A count of 0.00001-degree units. Fixes are cut to five decimals, and everything after the cut is
+// whole-number arithmetic on these counts, so that no binary fraction ever decides a grid cell.
+using Units = long long;
+
 // Steps of the pan-position target per latitude (right) and longitude (left) block digit.
 struct MapVectors {
     double leftNumX, leftNumY, rightNumX, rightNumY;
@@ -39,9 +43,10 @@ public:
                   std::function<void()> apply);
 
     // The cut to five decimals, toward zero.
-    static double cut(double v);
+    static double cut(double degrees);
 
-    // Input preparation: the measured values, then the corrected ones with the offset in force.
+    // Input preparation: the measured values, then the corrected ones, the measured moved by the offset
+    // in force.
     void prepare(double latitude, double longitude);
     // The second step alone, for the same measured values with another offset.
     void correct();
@@ -63,9 +68,13 @@ public:
     void BlockCal(const QString& code);
     void PeaceCal(const QString& code);
 
+    // The measured and the corrected values in degrees, each the double nearest its whole count of units.
     double Lat = 0, Long = 0;
-    double TesLat = 0.000001, TesLong = 0.000001;
     double LatMove = 0, LongMove = 0;
+    // The offset in force, in units: none, so that the corrected values are the measured ones, or the
+    // locate-me page's test offset.
+    static constexpr Units kNoOffset = 0;
+    Units TesLat = kNoOffset, TesLong = kNoOffset;
     QString LatGlobalArea, LongGlobalArea;
     QString LatGlobalBlock, LongGlobalBlock;
     QString LatGlobalPeace, LongGlobalPeace;
@@ -77,10 +86,12 @@ public:
     static constexpr double markLeftX = 46, markLeftY = 70.7;
 
 private:
-    // The count of 0.00001-degree units from the grid origin to a corrected value, which the cut made whole.
-    static long long units(double degrees);
+    // The cut as a count of units.
+    static Units cutUnits(double degrees);
+    // The count of units of a value that the cut made whole, as the nearest double holds it.
+    static Units units(double degrees);
 
-    long long originLat_, originLong_;
+    Units originLat_, originLong_;
     Results results_;
     std::function<void()> apply_;
 };

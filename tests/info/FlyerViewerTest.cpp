@@ -1,10 +1,12 @@
-// The event-flyer viewer: its pictures and top-bar buttons, the first release's ease to the top rest,
-// the pinch's soft limits, the thumbnail jump, the strip's two places and the gallery's slides (both
-// mended), the archive grid's folders, and a close that leaves nothing bound.
+// The event-flyer viewer: its pictures and top-bar buttons, its texts, Japanese in every language, the
+// first release's ease to the top rest, the pinch's soft limits, the thumbnail jump, the strip's two
+// places and the gallery's slides (both mended), the archive grid's folders, and a close that leaves
+// nothing bound.
 
 #include "info/DialogEventFlyerMc.h"
 
 #include <cmath>
+#include <functional>
 
 #include "app/DescriptionMc.h"
 #include "info/InfoFixture.h"
@@ -44,6 +46,30 @@ TEST_F(FlyerViewerTest, OpensWithItsPicturesAndButtonsAndTheFirstReleaseEasesToT
     a.tap(page->BoxName->localToGlobal({0, 300}));
     a.run(1.1);
     EXPECT_EQ(column.y(), -19);
+}
+
+// Every text shown on the page, its two top-bar buttons included, as shown.
+QStringList textsOf(const DialogEventFlyerMc& page, const app::AppRoot& root) {
+    QStringList texts{root.MainBtn07->MainBtnTb().text(), root.MainBtn08->MainBtnTb().text()};
+    std::function<void(const stage::Clip&)> walk = [&](const stage::Clip& c) {
+        if (auto* f = dynamic_cast<const stage::TextField*>(&c)) texts << f->text();
+        for (const auto& child : c.children()) walk(*child);
+    };
+    walk(page);
+    return texts;
+}
+
+TEST_F(FlyerViewerTest, EveryTextIsTheJapaneseInEveryDisplayLanguage) {
+    start(1);
+    const QStringList japanese = textsOf(*open(), *a.root);
+    EXPECT_TRUE(japanese.contains(QStringLiteral("チラシを押すとそのページへ\n左右になぞると一覧が動きます")))
+        << "the strip's hint";
+    for (unsigned language : {2u, 3u, 4u}) {
+        fakes::App other;
+        startIn(other, language);
+        auto page = openIn<DialogEventFlyerMc>(other, "eventFlyer_view_btn");
+        EXPECT_EQ(textsOf(*page, *other.root), japanese) << language;
+    }
 }
 
 TEST_F(FlyerViewerTest, ThePinchAndTheThumbnailJump) {

@@ -1,5 +1,5 @@
 // The map on a tiny town: the address read-out's chains and composition, the touch mark's fade, the
-// markers' close and re-adding, and the coordinate frame.
+// markers' close (whose press is the map's too) and re-adding, and the coordinate frame.
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_F(MapTest, ATouchMarkFadesOverNinetySixFrames) {
     EXPECT_TRUE(watch.expired()) << "gone after the 96th tick";
 }
 
-TEST_F(MapTest, MarkersCloseOnThePressAndReAddingMovesThemToTheTop) {
+TEST_F(MapTest, MarkersCloseOnThePressWhichGoesOnToTheMapAndReAddingMovesThemToTheTop) {
     auto& box = a.root->mapBox();
     auto marker = std::make_shared<map::Pointing>();
     marker->setPos(100, 50);
@@ -106,9 +106,20 @@ TEST_F(MapTest, MarkersCloseOnThePressAndReAddingMovesThemToTheTop) {
     EXPECT_EQ(box.children().back(), marker) << "adding it again moves it to the top";
     a.stage.runPendingSetUps();
     const QPointF closeAt = marker->closeButton().localToGlobal(QPointF(0, 0));
+    const QPointF panned = box.pos();
     a.stage.pointer().press(closeAt, stage::PointerKind::Touch);
     EXPECT_FALSE(box.holds(*marker)) << "the close acts on the press";
-    a.stage.pointer().release(closeAt, stage::PointerKind::Touch);
+    // The same press reaches the map: it leaves the touch mark, and the finger moving on drags the map.
+    auto* mark = dynamic_cast<map::AddressTouchMarkMc*>(box.children().back().get());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->pos(), box.globalToLocal(closeAt));
+    for (int step = 1; step <= 3; ++step) {
+        a.stage.pointer().move(closeAt + QPointF(-10 * step, 20 * step), stage::PointerKind::Touch);
+        a.run(1.0 / 30);
+    }
+    EXPECT_NEAR(box.x(), panned.x() - 30, 1);
+    EXPECT_NEAR(box.y(), panned.y() + 60, 1);
+    a.stage.pointer().release(closeAt + QPointF(-30, 60), stage::PointerKind::Touch);
     box.addChild(marker);
     EXPECT_TRUE(box.holds(*marker)) << "its screen may place it again";
 }

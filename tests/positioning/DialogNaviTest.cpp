@@ -1,6 +1,6 @@
 // The locate-me page: its texts by language, a run of six updates from its own sensor with its read-outs,
-// the test offset, the result box, and the two mended faults: a press during a run does nothing, and a
-// run that ends outside the mapped areas says so.
+// the test offset and its button, free during a run, the result box, and the two mended faults: a press
+// during a run does nothing, and a run that ends outside the mapped areas says so.
 
 #include <gtest/gtest.h>
 
@@ -160,6 +160,21 @@ TEST_F(DialogNaviTest, ARunThatEndsOutsideTheMappedAreasSaysSoAndReturnStopsARun
     EXPECT_FALSE(a.root->NaviUseSwitch);
     EXPECT_FALSE(a.root->GuideHub->holds(*again));
     EXPECT_FALSE(a.root->listCloseMc->visible());
+}
+
+TEST_F(DialogNaviTest, DuringARunTheTestButtonLiesClearOfTheProgressBoxAndAnswersAFinger) {
+    start(true);
+    auto page = open();
+    press(*page->NaviBtn);
+    ASSERT_TRUE(page->progress);
+    const QRectF button = page->NaviTestBtn->bounds(page.get());
+    EXPECT_GE(std::min(button.width(), button.height()), 44);
+    EXPECT_FALSE(page->progress->bounds(page.get()).intersects(button));
+    const QPointF at = page->localToGlobal(button.center());
+    a.stage.pointer().press(at, stage::PointerKind::Touch);
+    a.stage.pointer().release(at, stage::PointerKind::Touch);
+    EXPECT_EQ(page->mapping->TesLat, DialogNaviMc::kTestLat);
+    EXPECT_EQ(page->TB08->htmlText(), QStringLiteral("補正数値を変更しました。"));
 }
 
 TEST_F(DialogNaviTest, ThePageFreedByItsLastUpdateLeavesItsSensorUntouched) {

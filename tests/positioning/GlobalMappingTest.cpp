@@ -1,11 +1,13 @@
-// The conversion of a fix into the map: the band edges of the grid, the digits, the worked rows and the
-// whole example of the block and piece offsets, and what the unmapped and off-grid fixes leave alone.
+// The conversion of a fix into the map: the band edges of the grid, the digits, the offsets' exact sums,
+// the worked rows and the whole example of the block and piece offsets, and what the unmapped and
+// off-grid fixes leave alone.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "positioning/DialogNaviMc.h"
 #include "positioning/GlobalMapping.h"
 
 namespace {
@@ -68,6 +70,45 @@ TEST(GlobalMapping, BandEdgesAndDigits) {
         m.g.prepare((4300000 + u) / 100000.0, (14500000 + u) / 100000.0);
         ASSERT_EQ(m.g.LatMove, m.g.Lat) << u;
         ASSERT_EQ(m.g.LongMove, m.g.Long) << u;
+    }
+}
+
+TEST(GlobalMapping, OffsetsAreAddedInWholeUnitsSoNoFixLandsInTheNextCell) {
+    // Fixes as a sensor reporting exactly these decimals gives them. Worked in binary fractions, each row
+    // comes out a unit short on an axis, on the other side of a cell's edge: 145.015 x 100000 is
+    // 14501499.999999998, and 19.91452 + 0.09548 is 20.009999999999998.
+    struct Case {
+        double originLat, originLong;
+        bool testOffset;
+        double lat, lon;
+        double latMove, longMove;
+        const char* area;
+        const char* block;
+        const char* piece;
+    };
+    const Case cases[] = {
+        {43.00, 145.00, false, 43.02337, 145.015, 43.02337, 145.015, "Cb", "35", "30"},
+        {43.00, 145.00, true, 42.93452, 145.01089, 43.03, 145.015, "Db", "05", "00"},
+        {43.00, 145.00, true, 42.96451, 145.00739, 43.05999, 145.0115, "Fb", "91", "95"},
+        {20.00, 120.06, true, 19.91452, 120.11589, 20.01, 120.12, "Bg", "00", "00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
+        double x = 0, y = 0, mx = 0, my = 0;
+        GlobalMapping g(c.originLat, c.originLong, positioning::kDialogVectors, {x, y, mx, my}, nullptr);
+        if (c.testOffset) {
+            g.TesLat = positioning::DialogNaviMc::kTestLat;
+            g.TesLong = positioning::DialogNaviMc::kTestLong;
+        }
+        g.prepare(c.lat, c.lon);
+        EXPECT_EQ(g.Lat, c.lat);
+        EXPECT_EQ(g.Long, c.lon);
+        EXPECT_EQ(g.LatMove, c.latMove);
+        EXPECT_EQ(g.LongMove, c.longMove);
+        g.prosece1(g.LatMove, g.LongMove);
+        EXPECT_EQ(g.GlobalMappingArea, QString::fromLatin1(c.area));
+        EXPECT_EQ(g.GlobalMappingBlock, QString::fromLatin1(c.block));
+        EXPECT_EQ(g.GlobalMappingPeace, QString::fromLatin1(c.piece));
     }
 }
 
