@@ -167,7 +167,7 @@ void DialogNaviMc::setUp() {
         d.gridOriginLatitude, d.gridOriginLongitude, kDialogVectors,
         Results{root_.MoveX2, root_.MoveY2, root_.markerX, root_.markerY}, [this] { root_.applyPosition(); });
     GtCount = 0;
-    mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
+    mapping->TesLat = mapping->TesLong = GlobalMapping::kNormalOffset;
     buttons_ += NaviBtn->pressed.connect([this](stage::PointerEvent&) { onNavi(); });
     buttons_ += NaviTestBtn->pressed.connect([this](stage::PointerEvent&) { onSim(); });
 }
@@ -191,12 +191,12 @@ void DialogNaviMc::onNavi() {
 }
 
 void DialogNaviMc::onSim() {
-    if (mapping->TesLat == GlobalMapping::kNoOffset) {
+    if (mapping->TesLat == GlobalMapping::kNormalOffset) {
         mapping->TesLat = kTestLat;
         mapping->TesLong = kTestLong;
         TB08->setHtmlText(QStringLiteral("補正数値を変更しました。"));
     } else {
-        mapping->TesLat = mapping->TesLong = GlobalMapping::kNoOffset;
+        mapping->TesLat = mapping->TesLong = GlobalMapping::kNormalOffset;
         TB08->setHtmlText(QStringLiteral("補正数値を基本に戻しました。"));
     }
 }

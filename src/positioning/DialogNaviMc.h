@@ -63,9 +63,9 @@ public:
     // The conversion, which holds Lat, Long, LatMove, LongMove, the offset and the codes of this page.
     std::unique_ptr<GlobalMapping> mapping;
 
-    // The test offset, in units of 0.00001 degree: 0.09548 degree north and 0.00411 degree east.
-    static constexpr Units kTestLat = 9548;
-    static constexpr Units kTestLong = 411;
+    // The test offset in degrees, north and east.
+    static constexpr double kTestLat = 0.09548;
+    static constexpr double kTestLong = 0.00411;
     static constexpr int kUpdateMs = 100;
 
     void onNavi();

@@ -105,8 +105,11 @@ void GlobalMapping::prepare(double latitude, double longitude) {
 }
 
 void GlobalMapping::correct() {
-    auto moved = [](double measured, Units offset) {
-        return onEarth(measured) ? degreesOf(units(measured) + offset) : measured;
+    // The measured value is a whole count of units; the offset adds the whole units it holds, and the
+    // cut drops the rest of it, toward zero.
+    auto moved = [](double measured, double offset) {
+        return onEarth(measured) && onEarth(offset) ? degreesOf(units(measured) + cutUnits(offset))
+                                                    : measured;
     };
     LatMove = moved(Lat, TesLat);
     LongMove = moved(Long, TesLong);

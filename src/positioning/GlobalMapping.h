@@ -71,10 +71,11 @@ public:
     // The measured and the corrected values in degrees, each the double nearest its whole count of units.
     double Lat = 0, Long = 0;
     double LatMove = 0, LongMove = 0;
-    // The offset in force, in units: none, so that the corrected values are the measured ones, or the
-    // locate-me page's test offset.
-    static constexpr Units kNoOffset = 0;
-    Units TesLat = kNoOffset, TesLong = kNoOffset;
+    // The offset in force, in degrees: the normal one, a tenth of a unit, which the cut takes off again so
+    // that the corrected values are the measured ones, or the locate-me page's test offset. It is added
+    // as the whole units it holds, so that no binary fraction decides a cell.
+    static constexpr double kNormalOffset = 0.000001;
+    double TesLat = kNormalOffset, TesLong = kNormalOffset;
     QString LatGlobalArea, LongGlobalArea;
     QString LatGlobalBlock, LongGlobalBlock;
     QString LatGlobalPeace, LongGlobalPeace;
