@@ -27,8 +27,8 @@ const Texts kNoIssue{{
         "広報ひやはらを表示できません。<br>インターネットにつながる場所で、もう一度アプリを開いてください。"),
     QStringLiteral("The town newsletter cannot be shown just now.<br>Please open the app again where you are "
                    "online."),
-    QStringLiteral("目前無法顯示《廣報灯谷原》。<br>請在可以連上網路的地方重新開啟本應用程式。"),
-    QStringLiteral("目前无法显示《广报灯谷原》。<br>请在可以上网的地方重新打开本应用。"),
+    QStringLiteral("目前無法顯示市政公報。<br>請在可以連上網路的地方重新開啟本應用程式。"),
+    QStringLiteral("目前无法显示市政公报。<br>请在可以上网的地方重新打开本应用。"),
 }};
 
 bool inside(const QString& path, const QString& folder) {

@@ -49,9 +49,9 @@ const WifiTexts kOn[] = {
     {"Wifi Area Guide", "Is not the display of Wifi area", "Wifi spots are on the map",
      "Each spot where you can go online without registering is marked on the map with a Wifi sign.<br>"
      "To clear the signs, press the button above, then go back to the map."},
-    {"Wifi 区域", "是不是wifi區域的顯示", "地圖上顯示Wifi熱點中",
+    {"Wifi 区域", "是不是wifi區域的顯示", "地圖上已顯示Wifi熱點",
      "地圖上以Wifi標誌標出免註冊即可上網的免費熱點。<br>若要取消標誌，請按上方按鈕後返回地圖畫面。"},
-    {"Wifi　区域", "是不是wifi区域的显示", "地图上显示Wifi热点中",
+    {"Wifi　区域", "是不是wifi区域的显示", "地图上已显示Wifi热点",
      "地图上用Wifi标志标出无需注册即可上网的免费热点。<br>如需取消标志，请按上方按钮后返回地图画面。"},
 };
 

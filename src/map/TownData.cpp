@@ -211,6 +211,7 @@ TownLoad parseTown(const QByteArray& json) {
         d.ja = r.text(o, "ja", where);
         d.en = r.text(o, "en", where);
         d.zh = r.text(o, "zh", where);
+        d.zhHans = r.text(o, "zhHans", where);
         d.numbered = r.text(o, "kind", where) == QStringLiteral("numbered");
         d.outline = r.rings(r.need(o, "outline", where), where);
         if (d.numbered) {
@@ -229,7 +230,8 @@ TownLoad parseTown(const QByteArray& json) {
             {o.value(QLatin1String("id")).toString(), o.value(QLatin1String("x")).toDouble(),
              o.value(QLatin1String("y")).toDouble(), o.value(QLatin1String("kind")).toString(),
              o.value(QLatin1String("district")).toString(), o.value(QLatin1String("block")).toInt(),
-             o.value(QLatin1String("street")).toString(), o.value(QLatin1String("label")).toString()});
+             o.value(QLatin1String("street")).toString(), o.value(QLatin1String("label")).toString(),
+             o.value(QLatin1String("clip")).toString()});
     }
     if (!r.ok()) return {std::nullopt, QStringLiteral("town: ") + r.error};
     return {std::move(t), QString()};

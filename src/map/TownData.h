@@ -65,6 +65,7 @@ struct BlockRecord {
 struct DistrictRow {
     QString sensor;      // "Sencer_Drevan_Mc"
     QString ja, en, zh;  // tnjp, tnen, tnch with their separators
+    QString zhHans;      // the Chinese name in Simplified characters, with the separator of tnch
     bool numbered = true;
     std::vector<QPolygonF> outline;
     std::vector<BlockRecord> blocks;   // numbered rows
@@ -90,6 +91,7 @@ struct LotRecord {
     int block = 0;
     QString street;
     QString label;  // the place label that names the building, if the map names it
+    QString clip;   // the landmark clip that stands on it, if any
 };
 
 struct TownData {

@@ -408,7 +408,7 @@ TEST(DirectoryData, EveryAddressIsTheOneTheMapReadsOutAtItsMarker) {
             ASSERT_TRUE(hit.district) << at;
             if (row.kind == RecordKind::History && e.address.ja.isEmpty()) continue;
             const QString ja = trimmed(hit.district->ja), en = trimmed(hit.district->en),
-                          zh = trimmed(hit.district->zh);
+                          zh = trimmed(hit.district->zh), zhHans = trimmed(hit.district->zhHans);
             const QString block = hit.block >= 0 ? QString::number(hit.block) + QLatin1Char('-') : QString();
             const QString number = hit.block >= 0 ? QStringLiteral("\\d+") : QStringLiteral("\\d+番地");
             auto form = [&](const QString& pattern) {
@@ -417,17 +417,21 @@ TEST(DirectoryData, EveryAddressIsTheOneTheMapReadsOutAtItsMarker) {
             const auto jaForm =
                 form(QStringLiteral("灯谷原市") + QRegularExpression::escape(ja) + QStringLiteral("(") +
                      QRegularExpression::escape(block) + number + QStringLiteral(")?"));
-            const auto zhForm =
-                form(QStringLiteral("灯谷原市") + QRegularExpression::escape(zh) + QStringLiteral("(") +
-                     QRegularExpression::escape(block) + number + QStringLiteral(")?"));
+            auto zhForm = [&](const QString& district) {
+                return form(QStringLiteral("灯谷原市") + QRegularExpression::escape(district) +
+                            QStringLiteral("(") + QRegularExpression::escape(block) + number +
+                            QStringLiteral(")?"));
+            };
+            // Some lists write one Chinese address for both scripts, in Traditional characters.
+            const bool shared = row.kind == RecordKind::Entry && e.address.zhHans == e.address.zhHant;
             const auto enForm =
                 form(QStringLiteral("(") + QRegularExpression::escape(block) + QStringLiteral("\\d+ )?") +
                      QRegularExpression::escape(en) + QStringLiteral(", Hiyahara"));
             EXPECT_TRUE(jaForm.match(e.address.ja).hasMatch()) << at << " " << e.address.ja.toStdString();
             EXPECT_TRUE(enForm.match(e.address.en).hasMatch()) << at << " " << e.address.en.toStdString();
-            EXPECT_TRUE(zhForm.match(e.address.zhHant).hasMatch())
+            EXPECT_TRUE(zhForm(zh).match(e.address.zhHant).hasMatch())
                 << at << " " << e.address.zhHant.toStdString();
-            EXPECT_TRUE(zhForm.match(e.address.zhHans).hasMatch())
+            EXPECT_TRUE(zhForm(shared ? zh : zhHans).match(e.address.zhHans).hasMatch())
                 << at << " " << e.address.zhHans.toStdString();
             const map::LotRecord& lot = *lots[e.lot];
             if (lot.label.isEmpty()) continue;

@@ -44,11 +44,11 @@ inline QByteArray tinyTownJson() {
   ],
   "sensorShapes": {"small": [-10, -10, 10, -10, 10, 10, -10, 10], "large": [-30, -30, 30, -30, 30, 30, -30, 30]},
   "districts": [
-    {"sensor": "Sencer_Kawa_Mc", "ja": "川町 ", "en": "Kawa-machi ", "zh": "川町", "kind": "numbered",
+    {"sensor": "Sencer_Kawa_Mc", "ja": "川町 ", "en": "Kawa-machi ", "zh": "川町", "zhHans": "川町", "kind": "numbered",
      "outline": [0, 0, 250, 0, 250, 100, 0, 100],
      "blocks": [{"sensor": "Kawa1", "n": 1, "reports": 1, "outline": [0, 0, 100, 0, 100, 100, 0, 100]},
                 {"sensor": "Kawa2", "n": 2, "reports": 2, "outline": [100, 0, 200, 0, 200, 100, 100, 100]}]},
-    {"sensor": "Sencer_Oka_Mc", "ja": "丘　町　", "en": "Oka-chou ", "zh": "丘町　", "kind": "unnumbered",
+    {"sensor": "Sencer_Oka_Mc", "ja": "丘　町　", "en": "Oka-chou ", "zh": "丘町　", "zhHans": "丘町　", "kind": "unnumbered",
      "outline": [-200, 0, 0, 0, 0, 100, -200, 100],
      "inner": {"sensor": "Oka1", "outline": [-150, 0, -50, 0, -50, 100, -150, 100]}}
   ],

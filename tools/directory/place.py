@@ -43,6 +43,13 @@ LOT_KINDS = {
     "listTourismClass": {"temple", "shrine", "hall", "park", "shop", "farm", "winery", "bath"},
 }
 
+# Categories whose Chinese address is one text for both scripts, in Traditional characters; every other
+# category writes its Simplified address in Simplified characters.
+SHARED_CHINESE_ADDRESS = {
+    "listBankClass", "listDrinkClass", "listBooksClass", "listCoffeeClass", "listCurryClass",
+    "listDeliveryClass", "listDentalClass", "listGirlsSelectClass", "listHosClass",
+}
+
 PHONE = re.compile(r"^(Tel  ?)?(0\d{3}-00-\d{4}|0[789]0-0000-\d{4})$")
 PHOTO = re.compile(r"^[A-Za-z0-9_-]+\.jpg$")
 FIELDS = {
@@ -73,8 +80,8 @@ class Town:
 
     def district_names(self, lot):
         d = self.districts[lot["district"]]
-        zh = d["zh"].strip().strip("\u3000")
-        return {"ja": d["ja"].strip().strip("\u3000"), "en": d["en"].strip(), "zhHant": zh, "zhHans": zh}
+        return {"ja": d["ja"].strip().strip("\u3000"), "en": d["en"].strip(),
+                "zhHant": d["zh"].strip().strip("\u3000"), "zhHans": d["zhHans"].strip().strip("\u3000")}
 
     def block_number(self, lot):
         """The block number that the read-out gives inside the lot's block, or None."""
@@ -87,8 +94,10 @@ class Town:
         return None
 
 
-def address(town, lot, house, form):
+def address(town, lot, house, form, shared_chinese):
     names = town.district_names(lot)
+    if shared_chinese:
+        names["zhHans"] = names["zhHant"]
     block = town.block_number(lot)
     out = {}
     for lang in LANGS:
@@ -132,7 +141,8 @@ def fill(path, data, town):
         ox = window[0][0] + stable(lot_id, "ox") * (window[0][1] - window[0][0])
         oy = window[1][0] + stable(lot_id, "oy") * (window[1][1] - window[1][0])
         e["pan"] = [round(-mx + ox), round(-my + oy)]
-        e["address"] = address(town, lot, e.get("house", 1), e.get("addressForm", "full")) \
+        e["address"] = address(town, lot, e.get("house", 1), e.get("addressForm", "full"),
+                               data["provider"] in SHARED_CHINESE_ADDRESS) \
             if not (kind == "history" and e.get("noAddress")) else {l: "" for l in LANGS}
         if lot.get("label"):
             e["label"] = {l: town.labels[lot["label"]][l] for l in LANGS}
@@ -203,6 +213,9 @@ def check(path, data, town, faults):
                     fault(n, "lot %s is a %s lot" % (lot_id, lot["kind"]))
                 elif lot["district"] is None:
                     fault(n, "lot %s lies in no district" % lot_id)
+            if kind == "entry" and data["provider"] in SHARED_CHINESE_ADDRESS and isinstance(e.get("address"), dict) \
+                    and e["address"].get("zhHant") != e["address"].get("zhHans"):
+                fault(n, "the Chinese address is not one text for both scripts")
             for key in ("marker", "pan"):
                 v = e.get(key)
                 if not (isinstance(v, list) and len(v) == 2 and all(isinstance(c, (int, float)) for c in v)):

@@ -307,6 +307,8 @@ def check_districts(t):
         need(d["en"].endswith(" ") and not d["en"].endswith("  "), "%s English separator" % ident)
         zwide += d["zh"].endswith("\u3000")
         need(not d["zh"].endswith(" "), "%s Chinese name ends in a blank" % ident)
+        need(d["zhHans"].endswith("\u3000") == d["zh"].endswith("\u3000") and not d["zhHans"].endswith(" "),
+             "%s Simplified Chinese name does not end as the Chinese name does" % ident)
         name = d["en"].strip()
         for s in suffix:
             if name.endswith("-" + s):

@@ -139,6 +139,7 @@ def sensors_json(D):
     for did, d in sorted(D.items(), key=lambda kv: kv[1]["row"]["row"]):
         row = d["row"]
         item = {"sensor": "Sencer_%s_Mc" % did, "ja": row["ja"], "en": row["en"], "zh": row["zh"],
+                "zhHans": row["zhHans"],
                 "kind": "numbered" if row["blocks"] else "unnumbered",
                 "outline": [geom.flat(r) for r in d["outline"]]}
         if row["blocks"]:
