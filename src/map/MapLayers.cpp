@@ -362,8 +362,7 @@ void MainContMc::setUp() {
 }
 
 QString MainContMc::doDspTownName(app::Lang lang, const QString& tnjp, const QString& tnen,
-                                  const QString& tnch, const QString& tnchHans, int block,
-                                  const QString& lmn) {
+                                  const QString& tnch, int block, const QString& lmn) {
     const QString number = block >= 0 ? QString::number(block) : QString();
     switch (lang) {
         case app::Lang::Japanese:
@@ -373,7 +372,9 @@ QString MainContMc::doDspTownName(app::Lang lang, const QString& tnjp, const QSt
         case app::Lang::TraditionalChinese:
             return QStringLiteral("灯谷原市 ") + tnch + number + lmn + QStringLiteral(" 附近");
         case app::Lang::SimplifiedChinese:
-            return QStringLiteral("灯谷原市 ") + tnchHans + number + lmn + QStringLiteral(" 附近");
+            // The district table has one Chinese name, in Traditional characters: the Simplified line
+            // names the district as the Japanese table writes it.
+            return QStringLiteral("灯谷原市 ") + tnjp + number + lmn + QStringLiteral(" 附近");
         case app::Lang::None:
             break;
     }
@@ -416,7 +417,7 @@ void MainContMc::GetTownName(QPointF stagePos) {
         return;
     }
     const DistrictRow& d = *hit.district;
-    write(doDspTownName(lang, d.ja, d.en, d.zh, d.zhHans, hit.block, lmn));
+    write(doDspTownName(lang, d.ja, d.en, d.zh, hit.block, lmn));
 }
 
 MainContMc::DistrictHit MainContMc::districtAt(QPointF stagePos) const {

@@ -147,11 +147,9 @@ public:
         bool keepsLine = false;
     };
     DistrictHit districtAt(QPointF stagePos) const;
-    // The address line for a district, a block (0: none) and a landmark text, composed for `lang`. The
-    // district's Chinese name comes in both scripts, so that each Chinese line names the district as that
-    // script's cards and map labels do.
+    // The address line for a district, a block (0: none) and a landmark text, composed for `lang`.
     static QString doDspTownName(app::Lang lang, const QString& tnjp, const QString& tnen,
-                                 const QString& tnch, const QString& tnchHans, int block, const QString& lmn);
+                                 const QString& tnch, int block, const QString& lmn);
 
 protected:
     void setUp() override;

@@ -65,7 +65,9 @@ struct BlockRecord {
 struct DistrictRow {
     QString sensor;      // "Sencer_Drevan_Mc"
     QString ja, en, zh;  // tnjp, tnen, tnch with their separators
-    QString zhHans;      // the Chinese name in Simplified characters, with the separator of tnch
+    // The Chinese name in Simplified characters, with the separator of tnch: the Simplified cards' and
+    // map labels' form. The address line keeps to the three names above.
+    QString zhHans;
     bool numbered = true;
     std::vector<QPolygonF> outline;
     std::vector<BlockRecord> blocks;   // numbered rows

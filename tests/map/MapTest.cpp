@@ -50,7 +50,7 @@ TEST_F(MapTest, ReadOutNamesDistrictBlockAndLandmark) {
          "灯谷原市 川町 1<br>大きい館  付近です"},  // the earlier table row wins
         {Lang::English, over(150, 80), "Hiyahara Kawa-machi 2 near"},
         {Lang::TraditionalChinese, over(50, 50), "灯谷原市 川町1<br>大館  附近"},
-        {Lang::SimplifiedChinese, over(50, 50), "灯谷原市 川町1<br>大馆  附近"},  // its own district name
+        {Lang::SimplifiedChinese, over(50, 50), "灯谷原市 川町 1<br>大馆  附近"},  // Japanese district name
         {Lang::None, over(150, 80), "灯谷原市 川町 2 付近"},
         {Lang::Japanese, over(-100, 50), "灯谷原市 丘　町　 付近です"},  // no block number
     };
