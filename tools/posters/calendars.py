@@ -188,7 +188,7 @@ def draw(title, districts, schedule):
     out.append(f'<rect x="44" y="{ry}" width="1112" height="140" rx="12" fill="#FFFFFF" stroke="{BAR}" stroke-width="3"/>\n')
     rules = [
         "収集日の朝8:00までに、決められたごみステーションに出してください。",
-        "町指定のごみ袋に、地区名とお名前を書いてください。",
+        "市指定のごみ袋に、地区名とお名前を書いてください。",
         "祝日も通常どおり収集します。粗大ごみは予約した日に玄関先へ出してください。",
     ]
     for i, rule in enumerate(rules):
