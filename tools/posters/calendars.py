@@ -41,6 +41,9 @@ HOLIDAYS = {1, 11}  # 元日, 成人の日: shown red; collection goes ahead on 
 WEEKDAYS = "月火水木金土日"  # Monday first, as datetime counts
 DISTRICT_SIZE, DISTRICT_LINE = 26, 36
 DISTRICT_WIDTH = 1112
+# Kept short enough that the app, showing the picture at 0.4 about the screen centre, shows its head
+# below the top bar.
+CELL_H, LEGEND_ROW = 106, 48
 
 
 def width_of(s, size):
@@ -103,7 +106,7 @@ def draw(title, districts, schedule):
     first_col = (calendar.weekday(YEAR, MONTH, 1) + 1) % 7
     days = calendar.monthrange(YEAR, MONTH)[1]
     rows = (first_col + days + 6) // 7
-    H = gy + 44 + rows * 120 + 8 + 62 + 5 * 54 + 4 + 140 + 24 + 70
+    H = gy + 44 + rows * CELL_H + 8 + 62 + 5 * LEGEND_ROW + 4 + 140 + 24 + 70
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n',
            f'<rect width="{W}" height="{H}" fill="{PAPER}"/>\n']
     # Title band
@@ -124,7 +127,7 @@ def draw(title, districts, schedule):
                    f'fill="{INK}">{esc(line)}</text>\n')
 
     # Weekday header, Sunday first
-    gx, cw, ch = 40, 160, 120
+    gx, cw, ch = 40, 160, CELL_H
     names = ["日", "月", "火", "水", "木", "金", "土"]
     for i, n in enumerate(names):
         fill = "#B8402E" if i == 0 else "#2F5E9E" if i == 6 else BAR
@@ -159,7 +162,7 @@ def draw(title, districts, schedule):
                 label, colour, _, code = REST
             else:
                 label, _, _, colour, _, code = KINDS[kind]
-            out.append(icon(x + cw - 34, y + 50, code, 44, colour))
+            out.append(icon(x + cw - 32, y + 44, code, 38, colour))
             out.append(f'<rect x="{x + 6}" y="{y + ch - 50}" width="{cw - 12}" height="44" rx="8" fill="{colour}"/>\n')
             size = 28 if len(label) <= 5 else 24
             out.append(text(x + cw / 2, y + ch - 18, label, size, "#FFFFFF", "middle", "bold"))
@@ -167,8 +170,8 @@ def draw(title, districts, schedule):
     if first_col >= 4:
         # The blank days before the 1st carry the New Year note.
         out.append(f'<rect x="{gx}" y="{top}" width="{first_col * cw}" height="{ch}" fill="#E9E5DA" stroke="#B9B2A2" stroke-width="2"/>\n')
-        out.append(text(gx + first_col * cw / 2, top + 56, f"{MONTH}月{day_with_weekday(min(NO_COLLECTION))}〜{day_with_weekday(max(NO_COLLECTION))}は", 28, "#6A6458", "middle", "bold"))
-        out.append(text(gx + first_col * cw / 2, top + 96, "年始のため収集を休みます", 28, "#6A6458", "middle", "bold"))
+        out.append(text(gx + first_col * cw / 2, top + 50, f"{MONTH}月{day_with_weekday(min(NO_COLLECTION))}〜{day_with_weekday(max(NO_COLLECTION))}は", 28, "#6A6458", "middle", "bold"))
+        out.append(text(gx + first_col * cw / 2, top + 88, "年始のため収集を休みます", 28, "#6A6458", "middle", "bold"))
 
     # Legend
     ly = top + rows * ch + 8
@@ -177,14 +180,14 @@ def draw(title, districts, schedule):
     ly += 62
     for i, key in enumerate(["burn", "noburn", "res", "paper", "bulky"]):
         _, name, what, colour, tint, code = KINDS[key]
-        y = ly + i * 54
-        out.append(f'<rect x="44" y="{y}" width="52" height="46" rx="8" fill="{colour}"/>\n')
-        out.append(icon(70, y + 38, code, 36, "#FFFFFF"))
-        out.append(text(112, y + 35, name, 30, INK, weight="bold"))
-        out.append(text(1156, y + 35, what, 26, "#4A5058", "end"))
+        y = ly + i * LEGEND_ROW
+        out.append(f'<rect x="44" y="{y}" width="52" height="42" rx="8" fill="{colour}"/>\n')
+        out.append(icon(70, y + 36, code, 34, "#FFFFFF"))
+        out.append(text(112, y + 32, name, 30, INK, weight="bold"))
+        out.append(text(1156, y + 32, what, 26, "#4A5058", "end"))
 
     # Rules
-    ry = ly + 5 * 54 + 4
+    ry = ly + 5 * LEGEND_ROW + 4
     out.append(f'<rect x="44" y="{ry}" width="1112" height="140" rx="12" fill="#FFFFFF" stroke="{BAR}" stroke-width="3"/>\n')
     rules = [
         "収集日の朝8:00までに、決められたごみステーションに出してください。",
