@@ -1,16 +1,14 @@
 // The town as the residents' pages and the printed matter state it: the rubbish index names the town's
 // districts and the calendars name the index's; every date on a flyer, a calendar or in the newsletter is
 // the weekday it says; every number printed is the one the phone book or the directory gives whoever it
-// is printed beside; and the newsletter as typeset has no text over another and each text once.
+// is printed beside. (The newsletter as typeset is checked by newsletter_layer.py beside this file.)
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <map>
 #include <set>
 
@@ -181,61 +179,6 @@ TEST(PrintedMatter, EveryNumberPrintedIsTheOneTheDataGivesWhomItIsPrintedFor) {
             })) << "printed for none of its holders";
         }
     }
-}
-
-// One text box of the newsletter's text layer, in points on its page.
-struct TextBox {
-    int page;
-    QRectF box;
-    QString text;
-};
-
-std::vector<TextBox> newsletterBoxes() {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed";
-    QProcess p;
-    p.start(tool,
-            {QStringLiteral("-bbox-layout"), QStringLiteral(ZELK2_NEWSLETTER_PDF), QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<TextBox> out;
-    const QRegularExpression block(QStringLiteral("<block xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                                  "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*?)</block>"),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression word(QStringLiteral("<word[^>]*>([^<]*)</word>"));
-    int page = 0;
-    for (const QString& pageXml : xml.split(QStringLiteral("<page "))) {
-        for (const auto& m : block.globalMatch(pageXml)) {
-            QString text;
-            for (const auto& w : word.globalMatch(m.captured(5))) text += w.captured(1);
-            out.push_back({page,
-                           QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                           text});
-        }
-        ++page;
-    }
-    return out;
-}
-
-TEST(PrintedMatter, NoTextOfTheNewsletterOverprintsAnotherAndEachIsInItsTextLayerOnce) {
-    const auto boxes = newsletterBoxes();
-    ASSERT_GT(boxes.size(), 100u);
-    constexpr double kTouch = 0.5;  // points: boxes that only touch do not overprint
-    std::map<std::pair<int, QString>, int> seen;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            if (boxes[i].page != boxes[j].page) continue;
-            const QRectF both = boxes[i].box & boxes[j].box;
-            EXPECT_FALSE(both.width() > kTouch && both.height() > kTouch)
-                << "page " << boxes[i].page << ": \"" << boxes[i].text.left(24).toStdString() << "\" over \""
-                << boxes[j].text.left(24).toStdString() << "\"";
-        }
-        // A table may repeat a short cell; a sentence stands once.
-        if (boxes[i].text.size() >= 16) ++seen[{boxes[i].page, boxes[i].text}];
-    }
-    for (const auto& [key, count] : seen)
-        EXPECT_EQ(count, 1) << "page " << key.first << ": \"" << key.second.toStdString() << "\"";
 }
 
 }  // namespace
