@@ -39,6 +39,8 @@ namespace {
 // pictures stay vectors, so the file does not grow with it.
 constexpr int kDpi = 300;
 constexpr double kPxPerMm = kDpi / 25.4;
+// How far inside its ends a column asks the layout for lines, in device pixels: far less than a line.
+constexpr double kColumnEdge = 0.5;
 
 void fail(const QString& message) {
     std::fprintf(stderr, "newsletter: %s\n", qPrintable(message));
@@ -94,6 +96,26 @@ std::vector<std::pair<double, double>> lineSpans(QTextDocument& doc) {
     }
     std::sort(spans.begin(), spans.end());
     return spans;
+}
+
+// Draws the document's lines that lie between two of its line edges, each once. A column is drawn so rather
+// than as the whole document under a clip: the PDF keeps every glyph drawn under a clip in its text layer,
+// so a search would find the text of every column once for each column. A column's text is plain
+// paragraphs, which is all a line draws: block backgrounds and tables stay in single-column texts.
+void drawLines(QPainter& painter, QTextDocument& doc, double start, double end) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout* tl = block.layout();
+        if (!tl || box.bottom() < start || box.top() > end) continue;
+        painter.setPen(block.charFormat().foreground().color());
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = box.top() + line.y();
+            if (top >= start - kColumnEdge && top + line.height() <= end + kColumnEdge)
+                line.draw(&painter, box.topLeft());
+        }
+    }
 }
 
 class Issue {
@@ -246,6 +268,10 @@ private:
                                 : Qt::AlignLeft);
         doc.setDefaultTextOption(option);
         doc.setHtml(html);
+        if (columns > 1 && !doc.rootFrame()->childFrames().isEmpty()) {
+            fail(QStringLiteral("%1: a text of several columns holds no table").arg(where));
+            return false;
+        }
         doc.setTextWidth(columnWidth);
 
         const double height = doc.size().height();
@@ -261,10 +287,11 @@ private:
             if (next == spans.size()) end = std::max(end, std::min(height, start + box.height()));
             painter.save();
             painter.translate(box.left() + c * (columnWidth + gap), box.top() - start);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = QRectF(-gap / 2, start, columnWidth + gap, end - start);
-            painter.setClipRect(context.clip);
-            doc.documentLayout()->draw(&painter, context);
+            if (columns == 1) {
+                doc.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+            } else {
+                drawLines(painter, doc, start, end);
+            }
             painter.restore();
             if (next == spans.size()) {
                 start = height;
