@@ -41,7 +41,9 @@ constexpr double kButtonDiameter = 56;
 constexpr double kPanelLeft = 2;
 constexpr double kPanelWidth = 476;
 constexpr double kRuleEnd = 470;
+// A soft edge below and to the right of a photo frame, which lifts a large photo off the texts it covers.
 const QColor kShadow(0, 0, 0, 28);
+constexpr QPointF kShadowOffset(2, 3);
 constexpr double kLoupeDiameter = 48;
 
 // A text field's place and box, as drawn and as the set-up puts it.
@@ -230,9 +232,12 @@ QRectF PhotoFrame::selfBounds() const {
     return area().adjusted(-kBorder, -kBorder, kBorder, kBorder);
 }
 
+QRectF PhotoFrame::selfPaintBounds() const {
+    return selfBounds().united(selfBounds().translated(kShadowOffset));
+}
+
 void PhotoFrame::paintSelf(QPainter& painter) const {
-    // A soft edge below and to the right, which lifts a large photo off the texts it covers.
-    painter.fillRect(selfBounds().translated(2, 3), kShadow);
+    painter.fillRect(selfBounds().translated(kShadowOffset), kShadow);
     painter.fillRect(selfBounds(), art::kCard);
     painter.fillRect(area(), art::kPage);
     painter.setPen(QPen(art::kHairline, 1));

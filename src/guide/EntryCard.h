@@ -71,6 +71,8 @@ protected:
     void setUp() override;
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // The frame and its shadow.
+    QRectF selfPaintBounds() const override;
 
 private:
     friend class EntryCard;

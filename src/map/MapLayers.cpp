@@ -98,6 +98,8 @@ NowPointMc::NowPointMc() {
 
 namespace {
 constexpr double kPlatePadding = 3;
+// How far a plate's drawing reaches past the plate: the outer half of its outline, at most 0.6 wide.
+constexpr double kPlateReach = 1;
 const QColor kStreetInk(0x7A, 0x5A, 0x2A);
 const QColor kSignBlue(0x2F, 0x6D, 0xB0);
 }  // namespace
@@ -153,9 +155,14 @@ QRectF LabelClip::selfBounds() const {
     return kind_ == Kind::Street ? QRectF() : plate();
 }
 
+QRectF LabelClip::selfPaintBounds() const {
+    if (kind_ == Kind::Street) return {};
+    return plate().adjusted(-kPlateReach, -kPlateReach, kPlateReach, kPlateReach);
+}
+
 void LabelClip::paintSelf(QPainter& painter) const {
     if (kind_ == Kind::Street) return;
-    cache_.paint(painter, plate().adjusted(-1, -1, 1, 1), [this](QPainter& p) { drawPlate(p); });
+    cache_.paint(painter, selfPaintBounds(), [this](QPainter& p) { drawPlate(p); });
 }
 
 void LabelClip::drawPlate(QPainter& painter) const {

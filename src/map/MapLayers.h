@@ -56,6 +56,8 @@ public:
 protected:
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // The plate with its outline's outer half.
+    QRectF selfPaintBounds() const override;
 
 private:
     QRectF plate() const;

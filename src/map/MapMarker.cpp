@@ -18,6 +18,10 @@ constexpr double kCardPadding = 6;
 constexpr double kCloseRadius = 11;
 constexpr double kCloseHitSide = 44;  // anything pressable is at least this across
 constexpr double kLabelSize = 13;
+// The card's and the pin's outlines, whose outer halves lie past them.
+constexpr double kOutline = 1;
+// The soft shadow at the pin's tip.
+constexpr QRectF kTipShadow(-7, -2.5, 14, 5);
 const QColor kShelterGreen(0x2E, 0x8B, 0x6A);
 
 QColor pinColour(MarkerStyle s) {
@@ -125,6 +129,11 @@ QRectF MapMarker::selfBounds() const {
     return cardRect().united(pinPath().boundingRect());
 }
 
+QRectF MapMarker::selfPaintBounds() const {
+    const double half = kOutline / 2;
+    return selfBounds().adjusted(-half, -half, half, half).united(kTipShadow);
+}
+
 bool MapMarker::selfContains(QPointF local) const {
     return cardRect().contains(local) || pinPath().contains(local);
 }
@@ -133,14 +142,14 @@ void MapMarker::paintSelf(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     // The card, with a small pointer down to the pin.
     const QRectF card = cardRect();
-    painter.setPen(QPen(art::kHairline, 1));
+    painter.setPen(QPen(art::kHairline, kOutline));
     painter.setBrush(art::kCard);
     painter.drawRoundedRect(card, 6, 6);
     // The pin with a soft shadow at its tip.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 40));
-    painter.drawEllipse(QPointF(0, 0), 7, 2.5);
-    painter.setPen(QPen(QColor(0x22, 0x28, 0x2E, 120), 1));
+    painter.drawEllipse(kTipShadow);
+    painter.setPen(QPen(QColor(0x22, 0x28, 0x2E, 120), kOutline));
     painter.setBrush(pinColour(style_));
     painter.drawPath(pinPath());
     painter.setPen(Qt::NoPen);

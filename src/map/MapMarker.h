@@ -42,6 +42,8 @@ protected:
     void setUp() override;
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // The outlines' outer halves and the shadow at the pin's tip.
+    QRectF selfPaintBounds() const override;
     bool selfContains(QPointF local) const override;
 
 private:

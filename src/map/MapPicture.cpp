@@ -334,6 +334,8 @@ void MapPicture::paintSelf(QPainter& painter) const {
     bool missing = false;
     const QTransform world = painter.worldTransform();
     painter.save();
+    // The last tiles of a row or column reach past the town's edge, where the picture ends.
+    painter.setClipRect(e, Qt::IntersectClip);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const QRectF area(e.left() + c * side, e.top() + r * side, side, side);

@@ -49,9 +49,8 @@ StageView::StageView(stage::Stage& stage, QWidget* parent) : QWidget(parent), st
         stage_.pointer().zoom(stage_.pointer().position(), 1, 1, stage::GesturePhase::End);
     });
 
-    stage_.setRepaintHandler([this](const QRectF& r) {
-        update(stageToWidget().mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
-    });
+    stage_.setRepaintHandler(
+        [this](const QRectF& r) { update(stage::Stage::repaintPixels(r, stageToWidget())); });
     stage_.setScheduleHandler([this] { reschedule(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { updateActive(); });
 }

@@ -43,7 +43,7 @@ void Clip::addChildAt(const ClipPtr& child, std::size_t index) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     child->parent_ = this;
-    cachedBounds_.reset();
+    extent_.reset();
     geometryChanged();
     if (Stage* s = stage()) child->attach(s);
     child->invalidate();
@@ -59,7 +59,7 @@ void Clip::removeChild(const Clip& child) {
     children_.erase(it);
     keep->parent_ = nullptr;
     keep->detach();
-    cachedBounds_.reset();
+    extent_.reset();
     geometryChanged();
 }
 
@@ -192,30 +192,43 @@ QPointF Clip::globalToLocal(QPointF p) const {
     return transformTo(nullptr).inverted().map(p);
 }
 
-QRectF Clip::bounds(const Clip* space) const {
-    if (!cachedBounds_) {
-        QRectF r = selfBounds();
+const Clip::Extent& Clip::extent() const {
+    if (!extent_) {
+        Extent e{selfBounds(), selfPaintBounds()};
         for (const auto& child : children_) {
-            if (!child->hasContent()) continue;
-            const QRectF cb = child->bounds(this);
-            r = r.isEmpty() ? cb : r.united(cb);
+            const Extent& c = child->extent();
+            const QTransform t = child->localTransform();
+            if (!c.bounds.isEmpty()) {
+                const QRectF cb = t.mapRect(c.bounds);
+                e.bounds = e.bounds.isEmpty() ? cb : e.bounds.united(cb);
+            }
+            if (!c.painted.isEmpty()) {
+                const QRectF cp = t.mapRect(c.painted);
+                e.painted = e.painted.isEmpty() ? cp : e.painted.united(cp);
+            }
         }
-        cachedBounds_ = r;
+        extent_ = e;
     }
-    const QRectF& own = *cachedBounds_;
+    return *extent_;
+}
+
+QTransform Clip::transformToSpace(const Clip* space) const {
+    if (!space || space->isAncestorOf(*this)) return transformTo(space);
+    return transformTo(nullptr) * space->transformTo(nullptr).inverted();
+}
+
+QRectF Clip::bounds(const Clip* space) const {
+    const QRectF& own = extent().bounds;
     if (space == this) return own;
-    QTransform t;
-    if (!space || space->isAncestorOf(*this)) {
-        t = transformTo(space);
-    } else {
-        t = transformTo(nullptr) * space->transformTo(nullptr).inverted();
-    }
+    const QTransform t = transformToSpace(space);
     if (own.isEmpty()) return {t.map(QPointF(0, 0)), QSizeF(0, 0)};
     return t.mapRect(own);
 }
 
-bool Clip::hasContent() const {
-    return !bounds(this).isEmpty();
+QRectF Clip::paintBounds(const Clip* space) const {
+    const QRectF& own = extent().painted;
+    if (space == this || own.isEmpty()) return own;
+    return transformToSpace(space).mapRect(own);
 }
 
 double Clip::width() const {
@@ -238,13 +251,13 @@ void Clip::setHeight(double h) {
 void Clip::geometryChanged() {
     for (Clip* c = this; c; c = c->parent_) {
         // The clip's own cached bounds stay valid when only its position changed, but an ancestor's do not.
-        if (c != this) c->cachedBounds_.reset();
+        if (c != this) c->extent_.reset();
     }
 }
 
 void Clip::selfGeometryChanged() {
     invalidate();
-    cachedBounds_.reset();
+    extent_.reset();
     geometryChanged();
     invalidate();
 }
@@ -317,7 +330,8 @@ void Clip::invalidate() {
     }
     Stage* s = stage();
     if (!s) return;
-    s->requestRepaint(bounds(nullptr).adjusted(-2, -2, 2, 2));
+    const QRectF area = paintBounds(nullptr);
+    if (!area.isEmpty()) s->requestRepaint(area);
 }
 
 bool Clip::coversOpaquely(const QRectF& area, int depth) const {
@@ -337,8 +351,8 @@ bool Clip::coversOpaquely(const QRectF& area, int depth) const {
 void Clip::paint(QPainter& painter, const QRectF& exposed) const {
     if (!visible_ || alpha_ <= 0 || maskedBy_) return;
     const QTransform local = localTransform();
-    // A clip that lies wholly outside the exposed area is skipped, with all its children.
-    const QRectF& own = bounds(this);
+    // A clip that paints nothing inside the exposed area is skipped, with all its children.
+    const QRectF& own = extent().painted;
     if (!own.isEmpty() && !local.mapRect(own).intersects(exposed)) return;
     const QTransform parentWorld = painter.worldTransform();
     const double parentOpacity = painter.opacity();

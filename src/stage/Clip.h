@@ -82,6 +82,11 @@ public:
     // The rectangle around this clip's content and all its children, hidden ones included, in the
     // coordinates of `space` (nullptr: the stage).
     QRectF bounds(const Clip* space) const;
+    // The rectangle that this clip and its children, hidden ones included, may paint, in the coordinates
+    // of `space`: their bounds and all that their drawing reaches past them (a stroke's outer half, a
+    // glow, a shadow). A repaint of the clip covers it, and the clip is skipped when the area to draw
+    // misses it.
+    QRectF paintBounds(const Clip* space) const;
     // Size of the bounds in the parent's units, as scaled; setting them scales the clip.
     double width() const;
     double height() const;
@@ -129,7 +134,7 @@ public:
     bool isSetUp() const { return setUpDone_; }
 
     // --- Drawing --------------------------------------------------------------------------------
-    // Asks for a repaint of the area this clip covers.
+    // Asks for a repaint of all that this clip paints (its paint bounds).
     void invalidate();
     // Draws this clip and its children with `painter` set to the parent's coordinates; `exposed` is the
     // area to draw, in the parent's coordinates.
@@ -144,8 +149,11 @@ protected:
     // what lies beneath it there is not drawn.
     virtual std::optional<QRectF> opaqueArea() const { return std::nullopt; }
     virtual QRectF selfBounds() const { return {}; }
+    // The rectangle of its own units that the clip's own drawing may touch. A clip that paints past its
+    // bounds says here how far, in this one place, and all of paintSelf must lie inside.
+    virtual QRectF selfPaintBounds() const { return selfBounds(); }
     virtual bool selfContains(QPointF local) const { return selfBounds().contains(local); }
-    // Tells the tree that selfBounds() has changed.
+    // Tells the tree that selfBounds() or selfPaintBounds() has changed.
     void selfGeometryChanged();
 
 private:
@@ -154,11 +162,17 @@ private:
     friend class Picker;
 
     void geometryChanged();
+    // The bounds and the paint bounds in own coordinates, made together and kept until a change.
+    struct Extent {
+        QRectF bounds;
+        QRectF painted;
+    };
+    const Extent& extent() const;
+    QTransform transformToSpace(const Clip* space) const;
     void attach(Stage* s);
     void detach();
     bool maskAdmits(QPointF stagePoint) const;
     std::optional<QPainterPath> maskPathInStage() const;
-    bool hasContent() const;
     bool subtreeContains(QPointF stagePoint, bool shapeFlag, bool visibleOnly) const;
     // Whether this clip, or something inside it a few levels down, paints `area` (in the parent's units)
     // over whole with opaque paint.
@@ -176,7 +190,7 @@ private:
     bool mouseChildren_ = true;
     bool setUpDone_ = false;
     bool onStage_ = false;
-    mutable std::optional<QRectF> cachedBounds_;  // in own coordinates
+    mutable std::optional<Extent> extent_;
 };
 
 // Makes a clip of type T and gives it a name, for members that tests and the trace refer to.

@@ -136,13 +136,17 @@ void Shape::paintSelf(QPainter& painter) const {
     painter.setBrush(fill_);
     painter.drawPath(path_);
     if (outline_.style() == Qt::NoPen) return;
+    painter.setBrush(outline_.brush());
+    painter.drawPath(strokePath());
+}
+
+const QPainterPath& Shape::strokePath() const {
     // The outline's own shape is made once and then filled, rather than stroked anew at every frame.
     if (strokePath_.isEmpty()) {
         QPainterPathStroker stroker(outline_);
         strokePath_ = stroker.createStroke(path_);
     }
-    painter.setBrush(outline_.brush());
-    painter.drawPath(strokePath_);
+    return strokePath_;
 }
 
 std::optional<QRectF> Shape::opaqueArea() const {
@@ -159,6 +163,14 @@ QRectF Shape::selfBounds() const {
         r.adjust(-half, -half, half, half);
     }
     return r;
+}
+
+QRectF Shape::selfPaintBounds() const {
+    const QRectF fill = path_.boundingRect();
+    if (outline_.style() == Qt::NoPen) return fill;
+    // A panel draws its outline inside its rectangle.
+    if (panel_) return panel_->rect;
+    return fill.united(strokePath().boundingRect());
 }
 
 bool Shape::selfContains(QPointF local) const {

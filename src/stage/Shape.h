@@ -29,6 +29,8 @@ public:
 protected:
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // The outline's outer half, and its caps and mitred corners, reach past the path.
+    QRectF selfPaintBounds() const override;
     std::optional<QRectF> opaqueArea() const override;
     bool selfContains(QPointF local) const override;
 
@@ -41,6 +43,8 @@ private:
         double cornerScale = 0;
     };
     bool isPlainRect() const;
+    // The area that the outline covers, made once.
+    const QPainterPath& strokePath() const;
     bool paintPanel(QPainter& painter) const;
 
     mutable std::optional<Panel> panel_;

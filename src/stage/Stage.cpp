@@ -1,6 +1,8 @@
 #include "stage/Stage.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 
@@ -137,8 +139,15 @@ void Stage::runPendingSetUps() {
     }
 }
 
+QRect Stage::repaintPixels(const QRectF& stageRect, const QTransform& toDevice) {
+    const int m = kRoundingPixels;
+    return toDevice.mapRect(stageRect).toAlignedRect().adjusted(-m, -m, m, m);
+}
+
 void Stage::paint(QPainter& painter, const QRectF& exposed) {
-    root_->paint(painter, exposed);
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const double m = scale > 0 ? kRoundingPixels / scale : 0;
+    root_->paint(painter, exposed.adjusted(-m, -m, m, m));
 }
 
 void Stage::requestRepaint(const QRectF& stageRect) {

@@ -4,7 +4,9 @@
 // of new clips. It knows nothing of widgets: a platform view feeds it input in stage units, calls
 // frame() and runDueTimers() when it asks, and paints it.
 
+#include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -81,8 +83,16 @@ public:
     PointerRouter& pointer() { return *router_; }
 
     // --- Painting -------------------------------------------------------------------------------
+    // A drawing copied onto whole device pixels may stand this many pixels past its paint bounds (moved
+    // by up to half a pixel, its size rounded up to whole pixels). A repaint covers that much more on each
+    // side, and paint() draws every clip whose paint bounds come that close to the exposed area.
+    static constexpr int kRoundingPixels = 1;
+    // The device pixels that a repaint of `stageRect` covers, `toDevice` mapping stage units to pixels.
+    static QRect repaintPixels(const QRectF& stageRect, const QTransform& toDevice);
+
+    // Draws what lies in `exposed` (stage units), `painter` mapping stage units to the device.
     void paint(QPainter& painter, const QRectF& exposed);
-    // The platform view's hook for a repaint of a stage rectangle.
+    // The platform view's hook for a repaint of a stage rectangle: the paint bounds of what changed.
     void setRepaintHandler(std::function<void(const QRectF&)> handler) { repaint_ = std::move(handler); }
     void requestRepaint(const QRectF& stageRect);
     // The platform view's hook for changes in what the stage wants of it (frames, timers).

@@ -87,7 +87,11 @@ void SvgPicture::paintSelf(QPainter& painter) const {
     const double pixels = viewBox_.width() * viewBox_.height() * scale * scale;
     const bool rotatedOrSheared = painter.worldTransform().isRotating();
     if (pixels > kMaxCachePixels || rotatedOrSheared) {
+        // A drawing may reach past its viewBox; the cached picture ends there, and so does this.
+        painter.save();
+        painter.setClipRect(viewBox_, Qt::IntersectClip);
         renderer_->render(&painter, viewBox_);
+        painter.restore();
         return;
     }
     if (cache_.isNull() || std::abs(scale - cacheScale_) > cacheScale_ * 0.01) {

@@ -97,6 +97,14 @@ QMarginsF glowReach(const std::vector<GlowFilter>& filters) {
     return {x, y, x, y};
 }
 
+// The area that a field's picture covers: its box and the reach of its glows. Blur radii are rounded to
+// whole pixels, which may reach a little past glowReach: one unit more. The picture holds all the glow,
+// so nothing is drawn outside this area.
+QRectF pictureArea(const QRectF& box, const std::vector<GlowFilter>& filters) {
+    if (filters.empty()) return box;
+    return box.marginsAdded(glowReach(filters) + QMarginsF(1, 1, 1, 1));
+}
+
 QFont fontFor(const RunStyle& style, const TextFormat& format, HanShapes shapes, double factor) {
     QStringList families;
     const QString face = style.face.isEmpty() ? format.font : style.face;
@@ -377,11 +385,10 @@ void TextField::setVerticalAlign(VerticalAlign v) {
 
 void TextField::setFilters(std::vector<GlowFilter> filters) {
     if (sameFilters(filters, filters_)) return;
-    repaintGlow();
     filters_ = std::move(filters);
     cache_.reset();
-    invalidate();
-    repaintGlow();
+    // The glow's reach changes the paint bounds.
+    selfGeometryChanged();
 }
 
 void TextField::setHanShapes(std::optional<HanShapes> shapes) {
@@ -408,24 +415,17 @@ bool TextField::fitsBox() const {
 QRectF TextField::selfBounds() const {
     return layout().box;
 }
+QRectF TextField::selfPaintBounds() const {
+    return pictureArea(layout().box, filters_);
+}
 bool TextField::selfContains(QPointF local) const {
     return layout().box.contains(local);
 }
 
 void TextField::changed() {
-    repaintGlow();
     layout_.reset();
     cache_.reset();
     selfGeometryChanged();
-    repaintGlow();
-}
-
-void TextField::repaintGlow() const {
-    if (filters_.empty()) return;
-    Stage* s = stage();
-    if (!s || !visible()) return;
-    const QRectF halo = layout().box.marginsAdded(glowReach(filters_) + QMarginsF(2, 2, 2, 2));
-    s->requestRepaint(transformTo(nullptr).mapRect(halo));
 }
 
 HanShapes TextField::shapesForDrawing() const {
@@ -510,9 +510,7 @@ const TextField::Layout& TextField::layout() const {
 std::unique_ptr<TextField::Cache> TextField::render(const Layout& lay, double deviceScale) const {
     auto cache = std::make_unique<Cache>();
     cache->requestedScale = deviceScale;
-    // Blur radii are rounded to whole pixels, which may reach a little past glowReach: one unit more.
-    const QMarginsF slack = filters_.empty() ? QMarginsF() : QMarginsF(1, 1, 1, 1);
-    const QRectF area = lay.box.marginsAdded(glowReach(filters_) + slack);
+    const QRectF area = pictureArea(lay.box, filters_);
     if (area.isEmpty()) return cache;
     const double scale = std::min(deviceScale, kMaxImageSide / std::max(area.width(), area.height()));
     const QSize size(static_cast<int>(std::ceil(area.width() * scale)),

@@ -82,6 +82,8 @@ public:
 protected:
     void paintSelf(QPainter& painter) const override;
     QRectF selfBounds() const override;
+    // The box and the glows' reach around it.
+    QRectF selfPaintBounds() const override;
     bool selfContains(QPointF local) const override;
 
 private:
@@ -93,8 +95,6 @@ private:
     const Layout& layout() const;
     HanShapes shapesForDrawing() const;
     std::unique_ptr<Cache> render(const Layout& lay, double deviceScale) const;
-    // Asks for a repaint of the halo, which reaches past the box that invalidate() covers.
-    void repaintGlow() const;
     QFont firstRunFont() const;
 
     QString html_;
