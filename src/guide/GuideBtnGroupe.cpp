@@ -60,6 +60,7 @@ HubButton::HubButton(const HubButtonRow& row, const QColor& colour) : face_(QStr
     caption_->setMultiline(true);
     caption_->setWordWrap(true);
     caption_->setShrinkToFit(true);
+    caption_->setBalancedLines(true);
     caption_->setVerticalAlign(stage::VerticalAlign::Middle);
     caption_->setHanShapes(row.shapes);
     caption_->setFieldSize(kCaptionBox.width(), kCaptionBox.height());

@@ -141,6 +141,13 @@ struct Block {
 // fitting and the text is drawn smaller, or, as a last resort, anywhere.
 enum class Breaks { AtWords, Anywhere };
 
+// How the lines wrap: at `width` units, or not at all; `balanced` evens them out.
+struct Wrap {
+    std::optional<double> width;
+    Breaks breaks = Breaks::Anywhere;
+    bool balanced = false;
+};
+
 // Breaks a paragraph into lines `width` layout pixels wide; returns how many.
 int breakLines(QTextLayout& paragraph, double width) {
     paragraph.beginLayout();
@@ -160,8 +167,8 @@ double widestLine(const QTextLayout& paragraph) {
 }
 
 Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, double factor,
-             const std::optional<double>& wrapWidth, const QPaintDevice& device,
-             Breaks breaks = Breaks::Anywhere) {
+             const Wrap& wrap, const QPaintDevice& device) {
+    const std::optional<double>& wrapWidth = wrap.width;
     Block block;
     double y = 0;
     const double leading = format.leading * factor * kLayoutScale;
@@ -185,8 +192,8 @@ Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, 
         option.setUseDesignMetrics(true);
         if (wrapWidth) {
             // A word longer than the line breaks inside rather than running out of the box.
-            option.setWrapMode(breaks == Breaks::AtWords ? QTextOption::WordWrap
-                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setWrapMode(wrap.breaks == Breaks::AtWords ? QTextOption::WordWrap
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
         } else {
             // Spaces at the end of a line that does not wrap are part of the text as written.
             option.setWrapMode(QTextOption::NoWrap);
@@ -196,9 +203,9 @@ Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, 
         paragraph->setCacheEnabled(true);
         const double width = wrapWidth ? *wrapWidth * kLayoutScale : kUnboundedWidth;
         const int lines = breakLines(*paragraph, width);
-        // Centred lines that wrap are evened out: the narrowest width that keeps their count, so that a
-        // caption does not leave one word alone on its second line.
-        if (wrapWidth && lines > 1 && format.align == Align::Center) {
+        // Balanced lines take the narrowest width that keeps their count, so that a caption does not leave
+        // one word alone on its last line.
+        if (wrapWidth && lines > 1 && wrap.balanced) {
             double fits = width, fails = 0;
             for (int step = 0; step < kBalanceSteps; ++step) {
                 const double w = (fits + fails) / 2;
@@ -427,6 +434,12 @@ void TextField::setSizeGroup(std::shared_ptr<TextSizeGroup> group) {
     changed();
 }
 
+void TextField::setBalancedLines(bool on) {
+    if (on == balancedLines_) return;
+    balancedLines_ = on;
+    changed();
+}
+
 void TextField::setVerticalAlign(VerticalAlign v) {
     if (v == verticalAlign_) return;
     verticalAlign_ = v;
@@ -557,15 +570,15 @@ const TextField::Layout& TextField::measured() const {
         multiline_ && wordWrap_ ? std::optional<double>(std::max(1.0, innerWidth)) : std::nullopt;
     // A field that may shrink keeps its words whole: one that does not fit its line makes the text smaller.
     const bool shrinks = autoSize_ == AutoSize::None && shrinkToFit_;
-    const Breaks breaks = shrinks ? Breaks::AtWords : Breaks::Anywhere;
-    lay->natural = layOut(lay->text, format_, shapes, 1, wrapWidth, lay->device, breaks);
+    const Wrap wrap{wrapWidth, shrinks ? Breaks::AtWords : Breaks::Anywhere, balancedLines_};
+    lay->natural = layOut(lay->text, format_, shapes, 1, wrap, lay->device);
 
     if (shrinks && !fitsIn(lay->natural, innerWidth, innerHeight)) {
         // Wrapping changes with the size, so the largest size that fits is searched for, not computed.
         double fits = kMinShrink, fails = 1;
         for (int step = 0; step < kShrinkSteps; ++step) {
             const double factor = (fits + fails) / 2;
-            Block b = layOut(lay->text, format_, shapes, factor, wrapWidth, lay->device, breaks);
+            Block b = layOut(lay->text, format_, shapes, factor, wrap, lay->device);
             if (fitsIn(b, innerWidth, innerHeight)) {
                 fits = factor;
                 lay->shrunk = std::move(b);
@@ -574,8 +587,8 @@ const TextField::Layout& TextField::measured() const {
             }
         }
         if (!lay->shrunk) {
-            lay->shrunk =
-                layOut(lay->text, format_, shapes, kMinShrink, wrapWidth, lay->device, Breaks::Anywhere);
+            lay->shrunk = layOut(lay->text, format_, shapes, kMinShrink,
+                                 Wrap{wrapWidth, Breaks::Anywhere, balancedLines_}, lay->device);
         }
         lay->fit = fits;
     }
@@ -596,8 +609,8 @@ const TextField::Layout& TextField::layout() const {
         lay.scale = std::min(lay.fit, sizeGroup_->scale());
     lay.grouped.reset();
     if (lay.scale < lay.fit) {
-        lay.grouped =
-            layOut(lay.text, format_, lay.shapes, lay.scale, wrapWidth, lay.device, Breaks::AtWords);
+        lay.grouped = layOut(lay.text, format_, lay.shapes, lay.scale,
+                             Wrap{wrapWidth, Breaks::AtWords, balancedLines_}, lay.device);
     }
 
     Block& shown = lay.shown();

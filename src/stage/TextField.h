@@ -73,6 +73,10 @@ public:
     void setShrinkToFit(bool on);
     // Joins the fields shown at one size; null leaves the group. The group lives as long as a member.
     void setSizeGroup(std::shared_ptr<TextSizeGroup> group);
+    // Lines that wrap are made as even as their count allows: for short centred texts such as captions,
+    // whose second line should not hold one word alone. Prose, and names whose words may run without
+    // spaces, are better broken as late as the line allows.
+    void setBalancedLines(bool on);
     // In a fixed box, the text stands at the top (the default) or in the middle.
     void setVerticalAlign(VerticalAlign v);
     void setFilters(std::vector<GlowFilter> filters);
@@ -123,6 +127,7 @@ private:
     bool multiline_ = false;
     bool wordWrap_ = false;
     bool shrinkToFit_ = false;
+    bool balancedLines_ = false;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     double boxWidth_ = 100;
     double boxHeight_ = 100;

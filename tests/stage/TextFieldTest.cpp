@@ -162,6 +162,7 @@ TEST_F(TextFieldTest, CaptionsWrapAtTheirSizeAndShrinkOnlyAsOneRow) {
         f->setMultiline(true);
         f->setWordWrap(true);
         f->setShrinkToFit(true);
+        f->setBalancedLines(true);
         f->setVerticalAlign(VerticalAlign::Middle);
         f->setFieldSize(kWidth, kHeight);
         f->setHtmlText(html);
@@ -193,7 +194,10 @@ TEST_F(TextFieldTest, CaptionsWrapAtTheirSizeAndShrinkOnlyAsOneRow) {
     // Two lines that share the width evenly, not one word left alone below.
     auto two = caption(u"サークル・クラブ"_s);
     EXPECT_EQ(two->lineCount(), 2);
-    EXPECT_LT(two->textRect().height(), 2 * two->textRect().width());
+    const double balancedWidth = two->textRect().width();
+    two->setBalancedLines(false);
+    EXPECT_EQ(two->lineCount(), 2);
+    EXPECT_LT(balancedWidth, two->textRect().width() - 13) << "at least one character narrower";
 
     // A row takes the smallest size any of its captions needs, and gives it up when that caption changes.
     auto row = std::make_shared<TextSizeGroup>();
