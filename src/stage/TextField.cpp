@@ -534,6 +534,11 @@ HanShapes TextField::shapesForDrawing() const {
     return HanShapes::Japanese;
 }
 
+std::optional<double> TextField::wrapWidth() const {
+    if (!multiline_ || !wordWrap_) return std::nullopt;
+    return std::max(1.0, boxWidth_ - 2 * kPadding);
+}
+
 const TextField::Layout& TextField::measured() const {
     const HanShapes shapes = shapesForDrawing();
     if (layout_ && layout_->shapes == shapes) return *layout_;
@@ -566,8 +571,7 @@ const TextField::Layout& TextField::measured() const {
 
     const double innerWidth = std::max(0.0, boxWidth_ - 2 * kPadding);
     const double innerHeight = std::max(0.0, boxHeight_ - 2 * kPadding);
-    const std::optional<double> wrapWidth =
-        multiline_ && wordWrap_ ? std::optional<double>(std::max(1.0, innerWidth)) : std::nullopt;
+    const std::optional<double> wrapWidth = this->wrapWidth();
     // A field that may shrink keeps its words whole: one that does not fit its line makes the text smaller.
     const bool shrinks = autoSize_ == AutoSize::None && shrinkToFit_;
     const Wrap wrap{wrapWidth, shrinks ? Breaks::AtWords : Breaks::Anywhere, balancedLines_};
@@ -602,8 +606,7 @@ const TextField::Layout& TextField::layout() const {
     if (lay.arranged) return lay;
     const double innerWidth = std::max(0.0, boxWidth_ - 2 * kPadding);
     const double innerHeight = std::max(0.0, boxHeight_ - 2 * kPadding);
-    const std::optional<double> wrapWidth =
-        multiline_ && wordWrap_ ? std::optional<double>(std::max(1.0, innerWidth)) : std::nullopt;
+    const std::optional<double> wrapWidth = this->wrapWidth();
     lay.scale = lay.fit;
     if (sizeGroup_ && autoSize_ == AutoSize::None && shrinkToFit_)
         lay.scale = std::min(lay.fit, sizeGroup_->scale());

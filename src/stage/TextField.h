@@ -107,6 +107,8 @@ private:
     struct Cache;
     // Drops the layout and picture after a change of what the text looks like, and repaints.
     void changed();
+    // The width lines wrap at, inside the padding; none where they do not wrap.
+    std::optional<double> wrapWidth() const;
     // The text laid out at its own size and at the size it needs alone; then placed at the size shown.
     const Layout& measured() const;
     const Layout& layout() const;
