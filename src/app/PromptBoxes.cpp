@@ -54,7 +54,8 @@ MsgBoxMc::MsgBoxMc(std::function<void()> onAccept) : onAccept_(std::move(onAccep
     MsgBoxTextField1->name = "MsgBoxTextField1";
     MsgBoxTextField2 = field(kMessage, art::format(art::kBodySize, art::kText, stage::Align::Center));
     MsgBoxTextField2->name = "MsgBoxTextField2";
-    BtnMsgBox1 = field(kDecline, art::format(art::kBodySize, art::kSecondaryText, stage::Align::Center));
+    // Declining reads as clearly as accepting: the box asks, it does not steer.
+    BtnMsgBox1 = field(kDecline, art::format(art::kBodySize, art::kText, stage::Align::Center));
     BtnMsgBox1->name = "BtnMsgBox1";
     BtnMsgBox2 = field(kAccept, art::format(art::kBodySize, art::kText, stage::Align::Center));
     BtnMsgBox2->name = "BtnMsgBox2";

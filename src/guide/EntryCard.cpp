@@ -1,6 +1,7 @@
 #include "guide/EntryCard.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 #include "art/LoadingMark.h"
@@ -45,6 +46,11 @@ constexpr double kRuleEnd = 470;
 const QColor kShadow(0, 0, 0, 28);
 constexpr QPointF kShadowOffset(2, 3);
 constexpr double kLoupeDiameter = 48;
+// A name takes up to two lines at its size; the description starts below it, at its drawn place when
+// the name takes one line, lower when it takes two.
+constexpr double kNameHeight = 64;
+constexpr double kNameToDescription = 6;
+constexpr double kDescriptionToPanelEdge = 8;
 
 // A text field's place and box, as drawn and as the set-up puts it.
 struct FieldRow {
@@ -78,7 +84,7 @@ const CardRow& rowOf(CardKind k) {
          .raisesPressedPhoto = true,
          .oneLargeAtATime = false,
          .frames = {{6, 4}, {6, 166}},
-         .Name = FieldRow{{146, 6}, {324, 34}},
+         .Name = FieldRow{{146, 6}, {324, kNameHeight}},
          .Comment = FieldRow{{146, 44}, {324, 272}},
          .Address = FieldRow{{154, 326}, {320, 128}},
          .TelNumber = FieldRow{{154, 354}, {310, 30}},
@@ -94,7 +100,7 @@ const CardRow& rowOf(CardKind k) {
          .raisesPressedPhoto = false,
          .oneLargeAtATime = false,
          .frames = {{4, 4}},
-         .Name = FieldRow{{146, 8}, {324, 34}},
+         .Name = FieldRow{{146, 8}, {324, kNameHeight}},
          .Comment = FieldRow{{146, 42}, {324, 272}},
          .Address = FieldRow{{146, 323}, {320, 128}},
          .TelNumber = FieldRow{{146, 352}, {320, 30}},
@@ -108,7 +114,7 @@ const CardRow& rowOf(CardKind k) {
          .raisesPressedPhoto = true,
          .oneLargeAtATime = true,
          .frames = {{4, 4}, {4, 164}, {4, 324}},
-         .Name = FieldRow{{146, 8}, {324, 34}},
+         .Name = FieldRow{{146, 8}, {324, kNameHeight}},
          .Comment = FieldRow{{146, 44}, {324, 268}},
          .Address = FieldRow{{146, 321}, {320, 128}},
          .ShopMarkBtn = QPointF(52, 376),
@@ -121,7 +127,7 @@ const CardRow& rowOf(CardKind k) {
          .raisesPressedPhoto = true,
          .oneLargeAtATime = true,
          .frames = {{4, 4}, {4, 164}, {4, 324}},
-         .Name = FieldRow{{146, 8}, {324, 34}},
+         .Name = FieldRow{{146, 8}, {324, kNameHeight}},
          .Comment = FieldRow{{146, 44}, {324, 404}},
          .Address = FieldRow{{146, 460}, {320, 128}},
          .ShopMarkBtn = QPointF(108, 410),
@@ -135,7 +141,7 @@ const CardRow& rowOf(CardKind k) {
          .raisesPressedPhoto = true,
          .oneLargeAtATime = false,
          .frames = {{6, 4}, {6, 166}},
-         .Name = FieldRow{{146, 6}, {324, 34}},
+         .Name = FieldRow{{146, 6}, {324, kNameHeight}},
          .Comment = FieldRow{{146, 44}, {324, 204}},
          .Type = FieldRow{{146, 256}, {324, 26}},
          .capacity1 = FieldRow{{146, 288}, {160, 28}},
@@ -170,7 +176,8 @@ std::shared_ptr<stage::TextField> makeField(const char* name, const std::optiona
     auto field = stage::make<stage::TextField>(name);
     auto format = formatOf(role);
     field->setDefaultTextFormat(format);
-    const bool severalLines = role == FieldRole::Comment || role == FieldRole::Detail;
+    const bool severalLines =
+        role == FieldRole::Comment || role == FieldRole::Detail || role == FieldRole::Name;
     field->setMultiline(severalLines);
     field->setWordWrap(severalLines);
     field->setShrinkToFit(true);
@@ -281,8 +288,8 @@ EntryCard::EntryCard(CardKind kind, stage::WebClient& web) : kind_(kind) {
     ListBaseMc = stage::make<stage::Clip>("ListBaseMc");
     ListBaseMc->addChild(stage::Shape::rect(QRectF(kPanelLeft, 0, kPanelWidth, row.height), art::kCard,
                                             art::kRadius, QPen(art::kHairline, 1)));
-    ListBaseMc->addChild(
-        stage::Shape::rect(QRectF(row.ruleFrom, QPointF(kRuleEnd, row.ruleFrom.y() + 1)), art::kHairline));
+    rule_ = stage::Shape::rect(QRectF(row.ruleFrom, QPointF(kRuleEnd, row.ruleFrom.y() + 1)), art::kHairline);
+    ListBaseMc->addChild(rule_);
     ListBaseMc->setMouseChildren(false);
     addChild(ListBaseMc);
 
@@ -341,6 +348,20 @@ void EntryCard::setUp() {
     }
     placeField(Name.get(), row.Name);
     placeField(Comment.get(), row.Comment);
+    if (Name && Comment) {
+        // The description gives way to a name on two lines, and takes the room of an address and a phone
+        // number left empty, down to the panel's edge.
+        const double top =
+            std::max(row.Comment->at.y(), Name->y() + Name->textRect().bottom() + kNameToDescription);
+        double bottom = row.Comment->at.y() + row.Comment->size.height();
+        const auto empty = [](const stage::TextField* f) { return !f || f->text().isEmpty(); };
+        if (Address && empty(Address.get()) && empty(TelNumber.get())) {
+            bottom = row.height - kDescriptionToPanelEdge;
+            rule_->hide();
+        }
+        Comment->setY(top);
+        Comment->setFieldSize(row.Comment->size.width(), bottom - top);
+    }
     placeField(Address.get(), row.Address);
     placeField(TelNumber.get(), row.TelNumber);
     placeField(Type.get(), row.Type);

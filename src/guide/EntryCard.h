@@ -18,6 +18,7 @@
 
 namespace stage {
 class ImageLoader;
+class Shape;
 class TextField;
 class WebClient;
 }  // namespace stage
@@ -99,7 +100,8 @@ public:
     double bigScale() const;
     static constexpr double kSmallScale = 0.5;
 
-    // Text fields, written by the filler; null where the kind has none.
+    // Text fields, written by the filler before the set-up, which sets the description below a name that
+    // takes two lines and lets it run on over an empty address; null where the kind has none.
     std::shared_ptr<stage::TextField> Name, Comment, Address, TelNumber;
     std::shared_ptr<stage::TextField> Type, capacity1, capacity2, Price1, Price2;
     // Buttons, which the filler binds; null where the kind has none. A button nobody bound is not shown.
@@ -127,6 +129,7 @@ private:
     void zoom(PhotoFrame& frame, double from, double to, bool loupeAtEnd);
 
     CardKind kind_;
+    std::shared_ptr<stage::Shape> rule_;  // sets the address off from the description
     stage::Connections photoPresses_;
 };
 

@@ -12,15 +12,17 @@ namespace guide {
 namespace {
 
 constexpr double kIconSize = 40;
-constexpr double kIconCentreY = -16;
-const QRectF kCaptionBox(-49, 12, 98, 36);
+constexpr double kIconCentreY = -18;
+// Two lines of caption at its size, between the icon and the tile's lower edge.
+const QRectF kCaptionBox(-49, 7, 98, 43);
 constexpr double kCaptionSize = 13;
 constexpr double kHeadingWidth = 430;
 constexpr double kRuleWidth = 440;
 // Room below the last row, so that it stands fully on screen when the grid rests at its bottom.
 constexpr double kBackingBelowLastRow = 212;
 
-std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph) {
+std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph,
+                                            std::optional<stage::HanShapes> shapes) {
     auto f = std::make_shared<stage::TextField>();
     stage::TextFormat format;
     format.align = stage::Align::Center;
@@ -30,6 +32,7 @@ std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph) {
     if (!glyph) format.font = QStringLiteral("Material Icons");
     f->setDefaultTextFormat(format);
     f->setAutoSize(stage::AutoSize::Center);
+    f->setHanShapes(shapes);
     f->setText(icon);
     f->setPos(0, kIconCentreY - f->textHeight() / 2);
     return f;
@@ -37,13 +40,11 @@ std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph) {
 
 }  // namespace
 
-HubButton::HubButton(const QString& face, const QString& ligature, bool glyph, const QColor& colour,
-                     bool iconClip)
-    : face_(face) {
+HubButton::HubButton(const HubButtonRow& row, const QColor& colour) : face_(QString::fromLatin1(row.face)) {
     auto tile = stage::Shape::rect(QRectF(-kSide / 2, -kSide / 2, kSide, kSide), colour, art::kRadius);
     addChild(tile);
-    auto icon = iconField(ligature, glyph);
-    if (iconClip) {
+    auto icon = iconField(QString::fromUtf8(row.icon), row.glyph, row.shapes);
+    if (row.iconClip) {
         BottanLogo = std::make_shared<stage::Clip>();
         BottanLogo->name = "BottanLogo";
         BottanLogo->addChild(icon);
@@ -59,7 +60,9 @@ HubButton::HubButton(const QString& face, const QString& ligature, bool glyph, c
     caption_->setMultiline(true);
     caption_->setWordWrap(true);
     caption_->setShrinkToFit(true);
+    caption_->setBalancedLines(true);
     caption_->setVerticalAlign(stage::VerticalAlign::Middle);
+    caption_->setHanShapes(row.shapes);
     caption_->setFieldSize(kCaptionBox.width(), kCaptionBox.height());
     caption_->setPos(kCaptionBox.topLeft());
     addChild(caption_);
@@ -88,10 +91,14 @@ GuideBtnGroupe::GuideBtnGroupe() {
         GuideTB[i] = f;
         addChild(f);
     }
+    // The captions of one row are shown at one size.
+    std::map<int, std::shared_ptr<stage::TextSizeGroup>> rowSizes;
     for (const HubButtonRow& row : hubButtonRows()) {
-        auto b = std::make_shared<HubButton>(QString::fromLatin1(row.face), QString::fromUtf8(row.icon),
-                                             row.glyph, sectionColour(row.section), row.iconClip);
+        auto b = std::make_shared<HubButton>(row, sectionColour(row.section));
         b->name = row.name;
+        auto& rowSize = rowSizes[row.row];
+        if (!rowSize) rowSize = std::make_shared<stage::TextSizeGroup>();
+        b->BtnNameTb().setSizeGroup(rowSize);
         buttons[QString::fromLatin1(row.name)] = b;
         addChild(b);
     }

@@ -19,14 +19,17 @@ class Shape;
 
 namespace guide {
 
+struct HubButtonRow;
+
 // A hub button's face: its tile, the icon BottanLogo and the caption BtnNameTb. Icon and caption take no
-// touches, so a touch on either is a touch on the button.
+// touches, so a touch on either is a touch on the button. The icon stands where it is whatever the
+// caption: a long caption takes a second line below it, then a smaller size, never the icon's place.
 class HubButton : public stage::Clip {
 public:
     static constexpr double kSide = 104;
 
-    // `glyph`: the icon is a letter of the text face rather than a Material Icons ligature.
-    HubButton(const QString& face, const QString& ligature, bool glyph, const QColor& colour, bool iconClip);
+    // The face of one row of the table of buttons.
+    HubButton(const HubButtonRow& row, const QColor& colour);
     const QString& face() const { return face_; }
     stage::TextField& BtnNameTb() const { return *caption_; }
     std::shared_ptr<stage::Clip> BottanLogo;  // absent on the faces drawn with the caption only

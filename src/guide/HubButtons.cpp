@@ -6,6 +6,7 @@ namespace guide {
 
 const std::vector<HubButtonRow>& hubButtonRows() {
     using S = HubSection;
+    using H = stage::HanShapes;
     static const std::vector<HubButtonRow> rows{
         {"eventWeb_view_btn", "EventCalendar", 1, 62, S::Events, "event"},
         {"WifiArea_view_btn", "Timeline_90", 1, 181, S::Events, "wifi"},
@@ -15,9 +16,9 @@ const std::vector<HubButtonRow>& hubButtonRows() {
         {"eventFlyer_view_btn", "EventFlyer", 2, 181, S::Events, "campaign"},
         {"circle_view_btn", "Timeline_90", 2, 300, S::Events, "groups"},
         {"to_English_btn", "ToEnglish", 3, 62, S::Language, "A", true},
-        {"to_Japanese_btn", "ToJapanese", 3, 181, S::Language, "あ", true},
-        {"to_Taiwan_btn", "ToChinese", 3, 300, S::Language, "繁", true},
-        {"to_Chainese_btn", "ToSimpleChinese", 3, 419, S::Language, "简", true},
+        {"to_Japanese_btn", "ToJapanese", 3, 181, S::Language, "あ", true, true, H::Japanese},
+        {"to_Taiwan_btn", "ToChinese", 3, 300, S::Language, "繁", true, true, H::TraditionalChinese},
+        {"to_Chainese_btn", "ToSimpleChinese", 3, 419, S::Language, "简", true, true, H::SimplifiedChinese},
         {"to_Thai_btn", "Timeline_90", 4, 62, S::Language, "translate"},
         {"eat_view_btn", "Restaurant", 5, 62, S::Eat, "restaurant"},
         {"curry_view_btn", "Curry", 5, 181, S::Eat, "rice_bowl"},

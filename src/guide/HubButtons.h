@@ -3,7 +3,10 @@
 // section and its icon. One row a button; the grid and the hub build everything from it.
 
 #include <QColor>
+#include <optional>
 #include <vector>
+
+#include "stage/HanShapes.h"
 
 namespace guide {
 
@@ -18,6 +21,9 @@ struct HubButtonRow {
     const char* icon;      // a Material Icons ligature, or a text glyph when `glyph` is true
     bool glyph = false;    // the icon is a character of the button's language
     bool iconClip = true;  // false: the face is drawn with its caption only
+    // A language button's icon and caption take the Han shapes of the language it switches to, whatever
+    // the language shown; every other face takes those of the language shown.
+    std::optional<stage::HanShapes> shapes = std::nullopt;
 };
 
 const std::vector<HubButtonRow>& hubButtonRows();

@@ -35,6 +35,7 @@ constexpr double kUnboundedWidth = 1e6;
 constexpr double kFitSlack = 0.01;
 constexpr double kMinShrink = 0.05;
 constexpr int kShrinkSteps = 12;
+constexpr int kBalanceSteps = 8;
 // The picture is redrawn when the device scale moves further than this from the one it was drawn at.
 constexpr double kRescaleTolerance = 0.01;
 constexpr double kMinDeviceScale = 0.01;
@@ -141,10 +142,41 @@ struct Block {
     double width = 0;                                      // of the widest line
     double height = 0;
     int lines = 0;
+    double placedTop = 0;  // how far `place` has moved the lines down, in units
 };
 
+// How a wrapped text may break: between words only, so that a word too long for the line counts as not
+// fitting and the text is drawn smaller, or, as a last resort, anywhere.
+enum class Breaks { AtWords, Anywhere };
+
+// How the lines wrap: at `width` units, or not at all; `balanced` evens them out.
+struct Wrap {
+    std::optional<double> width;
+    Breaks breaks = Breaks::Anywhere;
+    bool balanced = false;
+};
+
+// Breaks a paragraph into lines `width` layout pixels wide; returns how many.
+int breakLines(QTextLayout& paragraph, double width) {
+    paragraph.beginLayout();
+    int lines = 0;
+    for (QTextLine l = paragraph.createLine(); l.isValid(); l = paragraph.createLine()) {
+        l.setLineWidth(width);
+        ++lines;
+    }
+    paragraph.endLayout();
+    return lines;
+}
+
+double widestLine(const QTextLayout& paragraph) {
+    double w = 0;
+    for (int i = 0; i < paragraph.lineCount(); ++i) w = std::max(w, paragraph.lineAt(i).naturalTextWidth());
+    return w;
+}
+
 Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, double factor,
-             std::optional<double> wrapWidth, const QPaintDevice& device) {
+             const Wrap& wrap, const QPaintDevice& device) {
+    const std::optional<double>& wrapWidth = wrap.width;
     Block block;
     double y = 0;
     const double leading = format.leading * factor * kLayoutScale;
@@ -168,7 +200,8 @@ Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, 
         option.setUseDesignMetrics(true);
         if (wrapWidth) {
             // A word longer than the line breaks inside rather than running out of the box.
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setWrapMode(wrap.breaks == Breaks::AtWords ? QTextOption::WordWrap
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
         } else {
             // Spaces at the end of a line that does not wrap are part of the text as written.
             option.setWrapMode(QTextOption::NoWrap);
@@ -176,16 +209,26 @@ Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, 
         }
         paragraph->setTextOption(option);
         paragraph->setCacheEnabled(true);
-        paragraph->beginLayout();
-        for (QTextLine l = paragraph->createLine(); l.isValid(); l = paragraph->createLine()) {
-            l.setLineWidth(wrapWidth ? *wrapWidth * kLayoutScale : kUnboundedWidth);
+        const double width = wrapWidth ? *wrapWidth * kLayoutScale : kUnboundedWidth;
+        const int lines = breakLines(*paragraph, width);
+        // Balanced lines take the narrowest width that keeps their count, so that a caption does not leave
+        // one word alone on its last line.
+        if (wrapWidth && lines > 1 && wrap.balanced) {
+            double fits = width, fails = 0;
+            for (int step = 0; step < kBalanceSteps; ++step) {
+                const double w = (fits + fails) / 2;
+                (breakLines(*paragraph, w) == lines && widestLine(*paragraph) <= w ? fits : fails) = w;
+            }
+            breakLines(*paragraph, fits);
+        }
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            QTextLine l = paragraph->lineAt(i);
             if (block.lines > 0) y += leading;
             l.setPosition(QPointF(0, y));
             y += l.height();
             block.width = std::max(block.width, l.naturalTextWidth() / kLayoutScale);
             ++block.lines;
         }
-        paragraph->endLayout();
         block.paragraphs.push_back(std::move(paragraph));
     }
     block.height = y / kLayoutScale;
@@ -196,16 +239,19 @@ bool fitsIn(const Block& b, double width, double height) {
     return b.width <= width + kFitSlack && b.height <= height + kFitSlack;
 }
 
-// Places every line, in units: aligned within [left, left + width] and moved down by `top`.
+// Places every line, in units: aligned within [left, left + width] and moved down by `top`. Placing a
+// block again places it anew.
 void place(Block& block, double left, double width, double top, Align align) {
     const double a = alignFactor(align);
+    const double down = (top - block.placedTop) * kLayoutScale;
     for (auto& paragraph : block.paragraphs) {
         for (int i = 0; i < paragraph->lineCount(); ++i) {
             QTextLine l = paragraph->lineAt(i);
             const double x = left * kLayoutScale + (width * kLayoutScale - l.naturalTextWidth()) * a;
-            l.setPosition(QPointF(x, l.position().y() + top * kLayoutScale));
+            l.setPosition(QPointF(x, l.position().y() + down));
         }
     }
+    block.placedTop = top;
 }
 
 // Draws a laid-out block at `scale` device pixels per unit, `origin` (in units) at the painter's (0, 0).
@@ -294,13 +340,19 @@ QImage withGlow(const QImage& picture, const GlowFilter& f, double scale) {
 
 struct TextField::Layout {
     HanShapes shapes = HanShapes::Japanese;
-    QImage device;  // a 72 dpi device the fonts are resolved against
-    Block natural;  // at the format's size
-    std::optional<Block> shrunk;
+    QImage device;                 // a 72 dpi device the fonts are resolved against
+    ShortText text;                // as laid out: a single-line field's lines joined into one
+    Block natural;                 // at the format's size
+    std::optional<Block> shrunk;   // at `fit`, where the text needs less than its size
+    double fit = 1;                // the size the text needs alone
+    std::optional<Block> grouped;  // at `scale`, where the field's size group needs less than `fit`
+    double scale = 1;              // the size shown
+    bool arranged = false;         // `scale` chosen and the shown block placed in `box`
     QRectF box;
     bool hasText = false;
 
-    const Block& shown() const { return shrunk ? *shrunk : natural; }
+    const Block& shown() const { return grouped ? *grouped : shrunk ? *shrunk : natural; }
+    Block& shown() { return grouped ? *grouped : shrunk ? *shrunk : natural; }
 };
 
 struct TextField::Cache {
@@ -311,7 +363,9 @@ struct TextField::Cache {
 };
 
 TextField::TextField() = default;
-TextField::~TextField() = default;
+TextField::~TextField() {
+    if (sizeGroup_) sizeGroup_->leave(this);
+}
 
 void TextField::setText(const QString& plain) {
     setHtmlText(plainToShortHtml(plain));
@@ -377,6 +431,23 @@ void TextField::setShrinkToFit(bool on) {
     changed();
 }
 
+void TextField::setSizeGroup(std::shared_ptr<TextSizeGroup> group) {
+    if (group == sizeGroup_) return;
+    if (sizeGroup_) {
+        sizeGroup_->leave(this);
+        sizeGroup_->memberChanged(this);
+    }
+    sizeGroup_ = std::move(group);
+    if (sizeGroup_) sizeGroup_->join(this);
+    changed();
+}
+
+void TextField::setBalancedLines(bool on) {
+    if (on == balancedLines_) return;
+    balancedLines_ = on;
+    changed();
+}
+
 void TextField::setVerticalAlign(VerticalAlign v) {
     if (v == verticalAlign_) return;
     verticalAlign_ = v;
@@ -412,6 +483,33 @@ bool TextField::fitsBox() const {
     return fitsIn(layout().natural, boxWidth_ - 2 * kPadding, boxHeight_ - 2 * kPadding);
 }
 
+double TextField::textScale() const {
+    return layout().scale;
+}
+
+QRectF TextField::textRect() const {
+    QRectF r;
+    for (const auto& paragraph : layout().shown().paragraphs) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine l = paragraph->lineAt(i);
+            r |= QRectF(l.position().x(), l.position().y(), l.naturalTextWidth(), l.height());
+        }
+    }
+    return QRectF(r.topLeft() / kLayoutScale, r.size() / kLayoutScale);
+}
+
+double TextField::ownScale() const {
+    return measured().fit;
+}
+
+void TextField::groupChanged() {
+    if (!layout_ || !layout_->arranged) return;
+    if (std::min(layout_->fit, sizeGroup_->scale()) == layout_->scale) return;
+    layout_->arranged = false;
+    cache_.reset();
+    invalidate();
+}
+
 QRectF TextField::selfBounds() const {
     return layout().box;
 }
@@ -426,6 +524,7 @@ void TextField::changed() {
     layout_.reset();
     cache_.reset();
     selfGeometryChanged();
+    if (sizeGroup_) sizeGroup_->memberChanged(this);
 }
 
 HanShapes TextField::shapesForDrawing() const {
@@ -435,7 +534,12 @@ HanShapes TextField::shapesForDrawing() const {
     return HanShapes::Japanese;
 }
 
-const TextField::Layout& TextField::layout() const {
+std::optional<double> TextField::wrapWidth() const {
+    if (!multiline_ || !wordWrap_) return std::nullopt;
+    return std::max(1.0, boxWidth_ - 2 * kPadding);
+}
+
+const TextField::Layout& TextField::measured() const {
     const HanShapes shapes = shapesForDrawing();
     if (layout_ && layout_->shapes == shapes) return *layout_;
     cache_.reset();
@@ -463,19 +567,22 @@ const TextField::Layout& TextField::layout() const {
         text = &joined;
     }
     lay->hasText = std::any_of(text->begin(), text->end(), [](const TextLine& l) { return !l.runs.empty(); });
+    lay->text = *text;
 
     const double innerWidth = std::max(0.0, boxWidth_ - 2 * kPadding);
     const double innerHeight = std::max(0.0, boxHeight_ - 2 * kPadding);
-    const std::optional<double> wrapWidth =
-        multiline_ && wordWrap_ ? std::optional<double>(std::max(1.0, innerWidth)) : std::nullopt;
-    lay->natural = layOut(*text, format_, shapes, 1, wrapWidth, lay->device);
+    const std::optional<double> wrapWidth = this->wrapWidth();
+    // A field that may shrink keeps its words whole: one that does not fit its line makes the text smaller.
+    const bool shrinks = autoSize_ == AutoSize::None && shrinkToFit_;
+    const Wrap wrap{wrapWidth, shrinks ? Breaks::AtWords : Breaks::Anywhere, balancedLines_};
+    lay->natural = layOut(lay->text, format_, shapes, 1, wrap, lay->device);
 
-    if (autoSize_ == AutoSize::None && shrinkToFit_ && !fitsIn(lay->natural, innerWidth, innerHeight)) {
+    if (shrinks && !fitsIn(lay->natural, innerWidth, innerHeight)) {
         // Wrapping changes with the size, so the largest size that fits is searched for, not computed.
         double fits = kMinShrink, fails = 1;
         for (int step = 0; step < kShrinkSteps; ++step) {
             const double factor = (fits + fails) / 2;
-            Block b = layOut(*text, format_, shapes, factor, wrapWidth, lay->device);
+            Block b = layOut(lay->text, format_, shapes, factor, wrap, lay->device);
             if (fitsIn(b, innerWidth, innerHeight)) {
                 fits = factor;
                 lay->shrunk = std::move(b);
@@ -483,12 +590,35 @@ const TextField::Layout& TextField::layout() const {
                 fails = factor;
             }
         }
-        if (!lay->shrunk) lay->shrunk = layOut(*text, format_, shapes, kMinShrink, wrapWidth, lay->device);
+        if (!lay->shrunk) {
+            lay->shrunk = layOut(lay->text, format_, shapes, kMinShrink,
+                                 Wrap{wrapWidth, Breaks::Anywhere, balancedLines_}, lay->device);
+        }
+        lay->fit = fits;
+    }
+    layout_ = std::move(lay);
+    return *layout_;
+}
+
+const TextField::Layout& TextField::layout() const {
+    measured();
+    Layout& lay = *layout_;
+    if (lay.arranged) return lay;
+    const double innerWidth = std::max(0.0, boxWidth_ - 2 * kPadding);
+    const double innerHeight = std::max(0.0, boxHeight_ - 2 * kPadding);
+    const std::optional<double> wrapWidth = this->wrapWidth();
+    lay.scale = lay.fit;
+    if (sizeGroup_ && autoSize_ == AutoSize::None && shrinkToFit_)
+        lay.scale = std::min(lay.fit, sizeGroup_->scale());
+    lay.grouped.reset();
+    if (lay.scale < lay.fit) {
+        lay.grouped = layOut(lay.text, format_, lay.shapes, lay.scale,
+                             Wrap{wrapWidth, Breaks::AtWords, balancedLines_}, lay.device);
     }
 
-    Block& shown = lay->shrunk ? *lay->shrunk : lay->natural;
+    Block& shown = lay.shown();
     if (autoSize_ == AutoSize::None) {
-        lay->box = QRectF(0, 0, boxWidth_, boxHeight_);
+        lay.box = QRectF(0, 0, boxWidth_, boxHeight_);
         // A text taller than its box starts at the top, so that its beginning shows.
         const double spare = std::max(0.0, innerHeight - shown.height);
         const double top = kPadding + (verticalAlign_ == VerticalAlign::Middle ? spare / 2 : 0);
@@ -500,11 +630,11 @@ const TextField::Layout& TextField::layout() const {
         double left = 0;
         if (autoSize_ == AutoSize::Center) left = -w / 2;
         if (autoSize_ == AutoSize::Right) left = -w;
-        lay->box = QRectF(left, 0, w, h);
+        lay.box = QRectF(left, 0, w, h);
         place(shown, left + kPadding, areaWidth, kPadding, format_.align);
     }
-    layout_ = std::move(lay);
-    return *layout_;
+    lay.arranged = true;
+    return lay;
 }
 
 std::unique_ptr<TextField::Cache> TextField::render(const Layout& lay, double deviceScale) const {
@@ -574,6 +704,28 @@ void TextField::paintSelf(QPainter& painter) const {
     painter.drawImage(QPointF(0, 0), cache_->picture);
     painter.setWorldTransform(world);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+// --- TextSizeGroup ------------------------------------------------------------------------------
+
+double TextSizeGroup::scale() const {
+    double s = 1;
+    for (const TextField* f : members_) s = std::min(s, f->ownScale());
+    return s;
+}
+
+void TextSizeGroup::join(TextField* field) {
+    members_.push_back(field);
+}
+
+void TextSizeGroup::leave(const TextField* field) {
+    std::erase(members_, field);
+}
+
+void TextSizeGroup::memberChanged(const TextField* field) const {
+    for (TextField* f : members_) {
+        if (f != field) f->groupChanged();
+    }
 }
 
 QFont TextField::firstRunFont() const {

@@ -4,6 +4,10 @@
 // ideographic spaces are kept as written, a bare "&" is shown, and Han characters take the Japanese,
 // Traditional or Simplified shapes of the text's language. The drawn text, glow included, is cached at
 // the device's resolution and redrawn only when the text, its format or the scale changes.
+//
+// A fixed box that shrinks to fit lays its text out at the format's size, wrapped at word boundaries
+// where it wraps, and draws it smaller only when wrapping cannot hold it; fields of one TextSizeGroup
+// (a row of captions) all take the smallest size that any of them needs.
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +21,8 @@
 #include "stage/ShortHtml.h"
 
 namespace stage {
+
+class TextSizeGroup;
 
 enum class Align { Left, Center, Right };
 // Where the text sits in a fixed box that is taller than the text.
@@ -65,6 +71,12 @@ public:
     void setFieldSize(double width, double height);
     // A fixed box whose text is too large for it draws the text smaller until it fits.
     void setShrinkToFit(bool on);
+    // Joins the fields shown at one size; null leaves the group. The group lives as long as a member.
+    void setSizeGroup(std::shared_ptr<TextSizeGroup> group);
+    // Lines that wrap are made as even as their count allows: for short centred texts such as captions,
+    // whose second line should not hold one word alone. Prose, and names whose words may run without
+    // spaces, are better broken as late as the line allows.
+    void setBalancedLines(bool on);
     // In a fixed box, the text stands at the top (the default) or in the middle.
     void setVerticalAlign(VerticalAlign v);
     void setFilters(std::vector<GlowFilter> filters);
@@ -78,6 +90,10 @@ public:
     int lineCount() const;
     // Whether the text fits the fixed box at its format's size.
     bool fitsBox() const;
+    // The size the text is drawn at, as a fraction of its format's size: below 1 when it shrank.
+    double textScale() const;
+    // The area the drawn lines cover, in the field's own units.
+    QRectF textRect() const;
 
 protected:
     void paintSelf(QPainter& painter) const override;
@@ -88,11 +104,20 @@ protected:
 
 private:
     friend struct TextFieldProbe;  // lets tests see which face the text was laid out in
+    friend class TextSizeGroup;
     struct Layout;
     struct Cache;
     // Drops the layout and picture after a change of what the text looks like, and repaints.
     void changed();
+    // The width lines wrap at, inside the padding; none where they do not wrap.
+    std::optional<double> wrapWidth() const;
+    // The text laid out at its own size and at the size it needs alone; then placed at the size shown.
+    const Layout& measured() const;
     const Layout& layout() const;
+    // The size the text needs alone: 1, or less when it shrinks to fit.
+    double ownScale() const;
+    // Another field of the group changed: this one may have to take another size.
+    void groupChanged();
     HanShapes shapesForDrawing() const;
     std::unique_ptr<Cache> render(const Layout& lay, double deviceScale) const;
     QFont firstRunFont() const;
@@ -104,14 +129,33 @@ private:
     bool multiline_ = false;
     bool wordWrap_ = false;
     bool shrinkToFit_ = false;
+    bool balancedLines_ = false;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     double boxWidth_ = 100;
     double boxHeight_ = 100;
     std::vector<GlowFilter> filters_;
+    std::shared_ptr<TextSizeGroup> sizeGroup_;
     std::optional<HanShapes> shapes_;
     mutable std::optional<HanShapes> capturedShapes_;
     mutable std::unique_ptr<Layout> layout_;
     mutable std::unique_ptr<Cache> cache_;
+};
+
+// Fields shown at one size, such as the captions of one row of buttons: each field's text is laid out
+// as alone (its size, wrapped, shrunk only as far as it must), then every member is drawn at the
+// smallest of those sizes, so that a row never mixes sizes. A field leaves its group when it goes.
+class TextSizeGroup {
+public:
+    // The size every member is drawn at, as a fraction of its format's size.
+    double scale() const;
+
+private:
+    friend class TextField;
+    void join(TextField* field);
+    void leave(const TextField* field);
+    void memberChanged(const TextField* field) const;
+
+    std::vector<TextField*> members_;
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 // The entry cards: where the photos lie small and large, how a press grows and shrinks them, one large
-// photo at a time where that holds, and what arrives, fails or never comes.
+// photo at a time where that holds, and what arrives, fails or never comes; where a long name and the
+// description below it go.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "art/LoadingMark.h"
 #include "guide/EntryCard.h"
 #include "stage/ImageLoader.h"
+#include "stage/TextField.h"
 #include "support/FakeServices.h"
 #include "support/TestList.h"
 
@@ -122,6 +124,39 @@ TEST_F(EntryCardTest, ASetUpKeepsTheOutlineThatTheListsSpaceCardsBy) {
     check(std::make_shared<guide::GuideInfo3Mc>(web));
     check(std::make_shared<guide::GuideInfo4Mc>(web));
     check(std::make_shared<guide::GuideInfo5Mc>(web));
+}
+
+TEST_F(EntryCardTest, ALongNameTakesASecondLineAndTheDescriptionGivesWay) {
+    const auto card = [&](const char* name, const char* address) {
+        auto c = std::make_shared<guide::GuideInfoMc>(web);
+        c->Name->setText(QString::fromUtf8(name));
+        c->Comment->setText(QStringLiteral("Open daily."));
+        c->Address->setText(QString::fromUtf8(address));
+        c->TelNumber->setText(*address ? QStringLiteral("Tel 0100-00-1234") : QString());
+        stage.root().addChild(c);
+        stage.runPendingSetUps();
+        return c;
+    };
+    const auto box = [](const std::shared_ptr<guide::GuideInfoMc>& c, const stage::TextField& f) {
+        return f.bounds(c.get());
+    };
+    const auto oneLine = card("Hiyahara City Hall", "9-1 Nisiki-cho");
+    const auto twoLines = card("Hiyahara Tourist Information and Lantern Festival Office", "9-1 Nisiki-cho");
+    const auto noAddress = card("Hiyahara City Hall", "");
+    for (const auto& c : {oneLine, twoLines}) {
+        EXPECT_DOUBLE_EQ(c->Name->textScale(), 1) << "a name keeps its size";
+        EXPECT_TRUE(box(c, *c->Name).contains(c->Name->transformTo(c.get()).mapRect(c->Name->textRect())));
+        EXPECT_GE(box(c, *c->Comment).top(),
+                  c->Name->transformTo(c.get()).mapRect(c->Name->textRect()).bottom())
+            << "the description starts below the name";
+        EXPECT_DOUBLE_EQ(box(c, *c->Comment).bottom(), 316) << "and ends above the address";
+    }
+    EXPECT_EQ(oneLine->Name->lineCount(), 1);
+    EXPECT_EQ(oneLine->Comment->pos(), QPointF(146, 44));
+    EXPECT_EQ(twoLines->Name->lineCount(), 2);
+    EXPECT_GT(twoLines->Comment->y(), 44);
+    EXPECT_DOUBLE_EQ(box(noAddress, *noAddress->Comment).bottom(), 460 - 8)
+        << "an empty address leaves its room to the description";
 }
 
 TEST_F(EntryCardTest, APressGrowsThenShrinksAndAPressDuringAZoomTurnsItBack) {

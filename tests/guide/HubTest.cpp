@@ -1,5 +1,6 @@
 // The hub: a scroll that starts on a button opens nothing, a click does; the language buttons relabel
-// and store; the outside links hand their exact addresses over; the grid's rows stand where they should.
+// and store; the outside links hand their exact addresses over; the grid's rows stand where they should;
+// the captions of a row share one size in every language.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@
 #include "app/MainButton.h"
 #include "guide/GuideBtnGroupe.h"
 #include "guide/GuideHubMc.h"
+#include "guide/HubButtons.h"
 #include "guide/ListChrome.h"
 #include "guide/RecordStore.h"
 #include "map/AddressDsp.h"
 #include "stage/TextField.h"
 #include "support/FakeServices.h"
+#include "support/TextFieldProbe.h"
 
 namespace {
 
@@ -121,6 +124,45 @@ TEST_F(HubTest, ALanguageButtonRelabelsAtOnceAndStoresTheChoice) {
         << "the switch pack's text";
     EXPECT_EQ(grid().button(QStringLiteral("Books_view_btn")).BtnNameTb().htmlText(),
               QStringLiteral("書　店"));
+}
+
+TEST_F(HubTest, TheCaptionsOfARowShareOneSizeAndLeaveTheIconWhereItIs) {
+    std::map<std::string, QRectF> icons;
+    for (const auto& [name, button] : grid().buttons) {
+        if (button->BottanLogo) icons[name.toStdString()] = button->BottanLogo->bounds(button.get());
+    }
+    bool someRowShrank = false;
+    for (const char* language : {"to_English_btn", "to_Taiwan_btn", "to_Chainese_btn", "to_Japanese_btn"}) {
+        a.tap(centreOf(language));
+        std::map<int, double> rowScale;
+        for (const guide::HubButtonRow& row : guide::hubButtonRows()) {
+            const guide::HubButton& button = grid().button(QString::fromLatin1(row.name));
+            if (!button.visible()) continue;
+            const stage::TextField& caption = button.BtnNameTb();
+            const auto [at, fresh] = rowScale.try_emplace(row.row, caption.textScale());
+            EXPECT_DOUBLE_EQ(caption.textScale(), at->second) << language << ": " << row.name;
+            someRowShrank = someRowShrank || caption.textScale() < 1;
+            EXPECT_TRUE(caption.bounds(&caption).contains(caption.textRect()))
+                << language << ": " << row.name << " is cut";
+            if (!button.BottanLogo) continue;
+            const QRectF icon = button.BottanLogo->bounds(&button);
+            EXPECT_EQ(icon, icons[row.name]) << language << ": " << row.name << "'s icon moved";
+            EXPECT_LE(icon.bottom(), caption.transformTo(&button).mapRect(caption.textRect()).top() + 1)
+                << language << ": " << row.name << "'s caption runs into its icon";
+        }
+    }
+    EXPECT_FALSE(someRowShrank) << "every caption holds at its size on two lines";
+
+    // The language buttons show their language's Han shapes whatever the language shown (Japanese now).
+    const std::pair<const char*, QString> faces[] = {{"to_Japanese_btn", QStringLiteral("Noto Sans CJK JP")},
+                                                     {"to_Taiwan_btn", QStringLiteral("Noto Sans CJK TC")},
+                                                     {"to_Chainese_btn", QStringLiteral("Noto Sans CJK SC")}};
+    for (const auto& [name, face] : faces) {
+        const guide::HubButton& button = grid().button(QString::fromLatin1(name));
+        EXPECT_EQ(stage::TextFieldProbe::family(button.BtnNameTb()), face) << name;
+        const auto& icon = static_cast<const stage::TextField&>(*button.BottanLogo->children().front());
+        EXPECT_EQ(stage::TextFieldProbe::family(icon), face) << name;
+    }
 }
 
 }  // namespace

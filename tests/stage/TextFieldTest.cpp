@@ -7,12 +7,9 @@
 #include <QPainter>
 
 #include "stage/Stage.h"
+#include "support/TextFieldProbe.h"
 
 namespace stage {
-
-struct TextFieldProbe {
-    static QString family(const TextField& f) { return QFontInfo(f.firstRunFont()).family(); }
-};
 
 namespace {
 
@@ -149,6 +146,76 @@ TEST_F(TextFieldTest, ShrinkToFitDrawsTheWholeTextInsideTheBox) {
     EXPECT_LE(wrapped.right(), 88);
     EXPECT_GT(field->lineCount(), 1);
     EXPECT_GT(wrapped.height(), 20) << "several lines, not one tiny one";
+}
+
+// Captions: a fixed size, a second line where the text is long, a smaller size only where two lines
+// cannot hold it, and one size for a whole row.
+TEST_F(TextFieldTest, CaptionsWrapAtTheirSizeAndShrinkOnlyAsOneRow) {
+    constexpr double kWidth = 98, kHeight = 43;  // two lines at 13
+    const auto caption = [](const QString& html) {
+        auto f = std::make_shared<TextField>();
+        TextFormat format;
+        format.size = 13;
+        format.bold = true;
+        format.align = Align::Center;
+        f->setDefaultTextFormat(format);
+        f->setMultiline(true);
+        f->setWordWrap(true);
+        f->setShrinkToFit(true);
+        f->setBalancedLines(true);
+        f->setVerticalAlign(VerticalAlign::Middle);
+        f->setFieldSize(kWidth, kHeight);
+        f->setHtmlText(html);
+        return f;
+    };
+    const auto inside = [&](const TextField& f) {
+        return QRectF(0, 0, kWidth, kHeight).contains(f.textRect());
+    };
+    struct Case {
+        QString text;
+        int lines;  // at the fixed size; 0: more than two
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {u"Taxis"_s, 1, false},
+        {u"Public Facilitys"_s, 2, false},
+        {u"公共機関の電話帳"_s, 2, false},
+        {u"Town<br>News"_s, 2, false},  // a break of its own, though one line would hold it
+        {u"Kitahara Farm Pick-Your-Own Harvest Village"_s, 0, true},
+        {u"Unbreakablewordlongerthanthebox"_s, 1, true},  // shrinks rather than cut the word
+    };
+    for (const Case& c : cases) {
+        auto f = caption(c.text);
+        const int lines = f->lineCount();
+        EXPECT_TRUE(c.lines > 0 ? lines == c.lines : lines > 2) << qPrintable(c.text) << ": " << lines;
+        EXPECT_EQ(f->textScale() < 1, c.shrinks) << qPrintable(c.text);
+        EXPECT_TRUE(inside(*f)) << qPrintable(c.text) << " lies inside its box";
+    }
+    // Two lines that share the width evenly, not one word left alone below.
+    auto two = caption(u"サークル・クラブ"_s);
+    EXPECT_EQ(two->lineCount(), 2);
+    const double balancedWidth = two->textRect().width();
+    two->setBalancedLines(false);
+    EXPECT_EQ(two->lineCount(), 2);
+    EXPECT_LT(balancedWidth, two->textRect().width() - 13) << "at least one character narrower";
+
+    // A row takes the smallest size any of its captions needs, and gives it up when that caption changes.
+    auto row = std::make_shared<TextSizeGroup>();
+    std::vector<std::shared_ptr<TextField>> fields;
+    for (const Case& c : {cases[0], cases[1], cases[4]}) {
+        fields.push_back(caption(c.text));
+        fields.back()->setSizeGroup(row);
+    }
+    const double needed = caption(cases[4].text)->textScale();
+    for (const auto& f : fields) {
+        EXPECT_DOUBLE_EQ(f->textScale(), needed) << qPrintable(f->text());
+        EXPECT_TRUE(inside(*f)) << qPrintable(f->text());
+    }
+    fields[2]->setText(u"Hotels"_s);
+    for (const auto& f : fields) EXPECT_DOUBLE_EQ(f->textScale(), 1) << qPrintable(f->text());
+    fields[2].reset();  // a caption that goes leaves its row
+    fields[1]->setHtmlText(cases[4].text);
+    EXPECT_DOUBLE_EQ(fields[0]->textScale(), needed);
 }
 
 TEST_F(TextFieldTest, VerticalAlignPlacesTheTextInAFixedBox) {
