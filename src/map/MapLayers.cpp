@@ -331,7 +331,12 @@ MainMc::MainMc(std::shared_ptr<const TownData> town) {
 MainMc::~MainMc() = default;
 
 void MainMc::setUp() {
-    const QRectF extent = map_box->bounds(map_box.get());
+    // The map clip's content, the picture taken at its frame: the country that fades out around it lies
+    // past the limits, for the small zooms and the screen's side bands.
+    QRectF extent = map_box->MapImg->transformTo(map_box.get()).mapRect(map_box->MapImg->frame());
+    for (const auto& child : map_box->children()) {
+        if (child != map_box->MapImg) extent |= child->bounds(map_box.get());
+    }
     MapW = extent.width();
     MapH = extent.height();
     map_box->setPos(kDefaultPanX, kDefaultPanY);

@@ -1,11 +1,14 @@
 #include "map/MapPicture.h"
 
+#include "art/Palette.h"
 #include "stage/Stage.h"
 
 #include <QHash>
+#include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -169,17 +172,23 @@ QRectF MapPicture::selfBounds() const {
     return town_->extent;
 }
 
+QRectF MapPicture::frame() const {
+    return town_->frame;
+}
+
 bool MapPicture::selfContains(QPointF local) const {
     return town_->extent.contains(local);
 }
 
-void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale) const {
+void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale, Detail detail) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
     p.translate(-mapRect.topLeft());
     // The items whose cells the area touches, each once, in drawing order.
     const QRectF extent = town_->extent;
+    // Past the extent lies the bare paper, whatever the lines and trees at its edge reach out to.
+    if (!extent.contains(mapRect)) p.setClipRect(extent, Qt::IntersectClip);
     const int c0 =
         std::clamp(static_cast<int>((mapRect.left() - extent.left()) / cellSize_), 0, columns_ - 1);
     const int c1 =
@@ -245,6 +254,7 @@ void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale) const 
                 break;
             }
             case Style::Draw::Dots: {
+                if (detail == Detail::Overview) break;
                 p.setPen(st.outline.isValid() ? QPen(st.outline, 1) : QPen(Qt::NoPen));
                 p.setBrush(st.fill);
                 forEach([&](const Item& it) {
@@ -255,7 +265,51 @@ void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale) const 
         }
         at = end;
     }
+    drawFade(p, mapRect);
     p.restore();
+}
+
+void MapPicture::drawFade(QPainter& p, const QRectF& area) const {
+    const QRectF f = town_->frame;
+    const QRectF e = town_->extent;
+    if (f.contains(area)) return;
+    // The country fades out from the frame's edges to the extent's, easing in and out, into the paper
+    // that lies around the picture; round at the corners.
+    auto fade = [](QGradient& g) {
+        constexpr int kStops = 10;
+        for (int i = 0; i <= kStops; ++i) {
+            const double t = static_cast<double>(i) / kStops;
+            QColor c = art::kPage;
+            c.setAlphaF(t * t * (3 - 2 * t));
+            g.setColorAt(t, c);
+        }
+    };
+    p.setPen(Qt::NoPen);
+    auto band = [&](const QRectF& r, QPointF from, QPointF to) {
+        if (!r.intersects(area)) return;
+        QLinearGradient g(from, to);
+        fade(g);
+        p.fillRect(r, g);
+    };
+    band(QRectF(QPointF(f.left(), e.top()), QPointF(f.right(), f.top())), {0, f.top()}, {0, e.top()});
+    band(QRectF(QPointF(f.left(), f.bottom()), QPointF(f.right(), e.bottom())), {0, f.bottom()},
+         {0, e.bottom()});
+    band(QRectF(QPointF(e.left(), f.top()), QPointF(f.left(), f.bottom())), {f.left(), 0}, {e.left(), 0});
+    band(QRectF(QPointF(f.right(), f.top()), QPointF(e.right(), f.bottom())), {f.right(), 0}, {e.right(), 0});
+    auto corner = [&](QPointF at, QPointF far) {
+        const QRectF r = QRectF(at, far).normalized();
+        if (!r.intersects(area) || r.isEmpty()) return;
+        // A unit circle stretched to the margins, so that it meets both bands.
+        QRadialGradient g(QPointF(0, 0), 1);
+        fade(g);
+        QBrush brush(g);
+        brush.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(r.width(), r.height()));
+        p.fillRect(r, brush);
+    };
+    corner(f.topLeft(), e.topLeft());
+    corner(f.topRight(), e.topRight());
+    corner(f.bottomLeft(), e.bottomLeft());
+    corner(f.bottomRight(), e.bottomRight());
 }
 
 const QImage& MapPicture::overview() const {
@@ -264,9 +318,9 @@ const QImage& MapPicture::overview() const {
         overview_ = QImage(QSize(static_cast<int>(std::ceil(e.width() * kOverviewScale)),
                                  static_cast<int>(std::ceil(e.height() * kOverviewScale))),
                            QImage::Format_RGB32);
-        overview_.fill(QColor(0xF2, 0xEF, 0xE6));
+        overview_.fill(art::kPage);
         QPainter p(&overview_);
-        render(p, e, kOverviewScale);
+        render(p, e, kOverviewScale, Detail::Overview);
     }
     return overview_;
 }
@@ -280,10 +334,10 @@ const MapPicture::Tile* MapPicture::tile(const TileKey& key, bool mayDraw, int& 
     --budget;
     const double scale = scaleOf(key.level);
     const double side = kTilePixels / scale;
-    const QRectF area(town_->extent.left() + key.column * side, town_->extent.top() + key.row * side, side,
-                      side);
+    const QPointF grid = town_->frame.topLeft();
+    const QRectF area(grid.x() + key.column * side, grid.y() + key.row * side, side, side);
     QImage image(kTilePixels, kTilePixels, QImage::Format_RGB32);
-    image.fill(QColor(0xF2, 0xEF, 0xE6));
+    image.fill(art::kPage);
     {
         QPainter p(&image);
         render(p, area, scale);
@@ -322,45 +376,56 @@ void MapPicture::paintSelf(QPainter& painter) const {
     if (visible.isEmpty()) return;
 
     const QRectF e = town_->extent;
-    const int c0 = static_cast<int>(std::floor((visible.left() - e.left()) / side));
-    const int c1 = static_cast<int>(std::floor((visible.right() - e.left()) / side));
-    const int r0 = static_cast<int>(std::floor((visible.top() - e.top()) / side));
-    const int r1 = static_cast<int>(std::floor((visible.bottom() - e.top()) / side));
+    // The tiles' grid starts at the frame's corner and runs on, at negative rows and columns, over the
+    // country around it.
+    const QPointF grid = town_->frame.topLeft();
+    const int c0 = static_cast<int>(std::floor((visible.left() - grid.x()) / side));
+    const int c1 = static_cast<int>(std::floor((visible.right() - grid.x()) / side));
+    const int r0 = static_cast<int>(std::floor((visible.top() - grid.y()) / side));
+    const int r1 = static_cast<int>(std::floor((visible.bottom() - grid.y()) / side));
     const bool exact = !holding && toDevice.type() <= QTransform::TxScale;
     // Exact tiles stand on whole device pixels, one grid for all of them, so that they meet without seams.
-    const QPointF origin = toDevice.map(e.topLeft());
+    const QPointF origin = toDevice.map(grid);
     const QPointF base(std::round(origin.x()), std::round(origin.y()));
     int budget = unlimited_ ? std::numeric_limits<int>::max() : kTilesPerFrame;
-    bool missing = false;
     const QTransform world = painter.worldTransform();
     painter.save();
     // The last tiles of a row or column reach past the town's edge, where the picture ends.
     painter.setClipRect(e, Qt::IntersectClip);
+    // The tiles this frame has, drawn now if the budget allows; where one is missing, the overview stands
+    // in, in one piece beneath them all, and the next frame draws more tiles.
+    std::vector<std::pair<QPoint, const Tile*>> shown;
+    QRectF missing;
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            const QRectF area(e.left() + c * side, e.top() + r * side, side, side);
             if (const Tile* t = tile({level, c, r}, true, budget)) {
-                if (exact) {
-                    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-                    painter.drawImage(base + QPointF(c * kTilePixels, r * kTilePixels), t->image);
-                    painter.setWorldTransform(world);
-                } else {
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                    painter.drawImage(area, t->image);
-                }
+                shown.emplace_back(QPoint(c, r), t);
             } else {
-                // Not drawn yet: the overview stands in, and the next frame draws more tiles.
-                const QRectF source((area.left() - e.left()) * kOverviewScale,
-                                    (area.top() - e.top()) * kOverviewScale, side * kOverviewScale,
-                                    side * kOverviewScale);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                painter.drawImage(area, overview(), source);
-                missing = true;
+                missing |= QRectF(grid.x() + c * side, grid.y() + r * side, side, side);
             }
         }
     }
+    if (!missing.isEmpty()) {
+        missing = missing.intersected(e);
+        const QRectF source((missing.left() - e.left()) * kOverviewScale,
+                            (missing.top() - e.top()) * kOverviewScale, missing.width() * kOverviewScale,
+                            missing.height() * kOverviewScale);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(missing, overview(), source);
+    }
+    for (const auto& [at, t] : shown) {
+        if (exact) {
+            painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+            painter.drawImage(base + QPointF(at.x() * kTilePixels, at.y() * kTilePixels), t->image);
+            painter.setWorldTransform(world);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRectF(grid.x() + at.x() * side, grid.y() + at.y() * side, side, side),
+                              t->image);
+        }
+    }
     painter.restore();
-    if (missing) const_cast<MapPicture*>(this)->invalidate();
+    if (!missing.isEmpty()) const_cast<MapPicture*>(this)->invalidate();
 }
 
 }  // namespace map

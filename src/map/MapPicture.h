@@ -1,6 +1,8 @@
 #pragma once
 // The map picture (MapImg): the town's streets, blocks, buildings, river, railway, parks, fields and
-// woods, drawn from the town's vector description into tiles at the device's resolution. Tiles are kept
+// woods, drawn from the town's vector description into tiles at the device's resolution. Around the map's
+// frame the country runs on and fades out into the paper, in the tiles themselves, so that no zoom or pan
+// shows an edge of the picture and the fade costs a frame nothing. Tiles are kept
 // in a bounded cache, so a pan costs little more than copying them; tiles not drawn yet show a coarse
 // overview of the whole map until they are, a few per frame. Plain graphics: a touch on it goes to the
 // map clip.
@@ -29,12 +31,17 @@ public:
     ~MapPicture() override;
 
     bool interactive() const override { return false; }
+    // The map's own area, without the country that fades out around it: what the pan measures.
+    QRectF frame() const;
     std::size_t cachedTiles() const { return tiles_.size(); }
     // Draws every tile that the visible area needs now, without a budget (for the benchmark and tests).
     void setUnlimitedTileBudget(bool on) { unlimited_ = on; }
 
-    // Draws the map area `mapRect` at `scale` device pixels a unit into `target`, as a tile is drawn.
-    void render(QPainter& p, const QRectF& mapRect, double scale) const;
+    // Draws the map area `mapRect` at `scale` device pixels a unit into `target`, as a tile is drawn. The
+    // overview, which stands in for tiles for a frame or two, leaves out the trees: their woods' green
+    // shows in their place, at a fraction of the cost.
+    enum class Detail { Full, Overview };
+    void render(QPainter& p, const QRectF& mapRect, double scale, Detail detail = Detail::Full) const;
 
     // How one kind of shape is drawn.
     struct Style;
@@ -63,6 +70,7 @@ private:
     };
 
     void buildIndex();
+    void drawFade(QPainter& p, const QRectF& area) const;
     const QImage& overview() const;
     const Tile* tile(const TileKey& key, bool mayDraw, int& budget) const;
 

@@ -11,6 +11,8 @@ namespace {
 constexpr double kBarLength = 100 * kUnitsPerMetre;
 constexpr double kBarHeight = 5;
 constexpr double kNumberSize = 11;
+constexpr double kPlatePadding = 3;
+constexpr double kPlateRadius = 8;
 }  // namespace
 
 Timeline_613::Timeline_613() {
@@ -46,10 +48,18 @@ mapScaleMc::mapScaleMc() {
 void mapScaleMc::setUp() {
     ScaleNumBox0m->ScaleNum->setText(QStringLiteral("0m"));
     ScaleNumBox100m->ScaleNum->setText(QStringLiteral("100m"));
+    selfGeometryChanged();  // the plate fits the numbers
+}
+
+QRectF mapScaleMc::plate() const {
+    QRectF r(0, -kBarHeight, kBarLength, kBarHeight);
+    r |= ScaleNumBox0m->ScaleNum->bounds(this);
+    r |= ScaleNumBox100m->ScaleNum->bounds(this);
+    return r.adjusted(-kPlatePadding, -kPlatePadding, kPlatePadding, kPlatePadding);
 }
 
 QRectF mapScaleMc::selfBounds() const {
-    return QRectF(-2, -kBarHeight - 2, kBarLength + 4, kBarHeight + 4);
+    return plate().adjusted(-1, -1, 1, 1);
 }
 
 void mapScaleMc::paintSelf(QPainter& painter) const {
@@ -58,6 +68,10 @@ void mapScaleMc::paintSelf(QPainter& painter) const {
 
 void mapScaleMc::drawBar(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
+    // The plate: a flat card of the map's ground with a hairline edge.
+    p.setPen(QPen(art::kHairline, 1));
+    p.setBrush(art::kMapGround);
+    p.drawRoundedRect(plate(), kPlateRadius, kPlateRadius);
     // A bar of two halves, ink and paper, with a white edge so that it reads on any part of the map.
     const QRectF bar(0, -kBarHeight, kBarLength, kBarHeight);
     p.setPen(QPen(Qt::white, 2));

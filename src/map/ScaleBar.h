@@ -1,6 +1,7 @@
 #pragma once
 // The scale bar above the bottom bar: at scale 1 it spans 100 m of the map at zoom 1, and the zoom scales
-// it together with the map, so it stays true. Its two number boxes label the ends.
+// it together with the map, so it stays true. Its two number boxes label the ends. It stands on a plate of
+// the map's ground, so that it reads over any part of the map and over its labels.
 
 #include <memory>
 
@@ -38,6 +39,7 @@ protected:
     QRectF selfBounds() const override;
 
 private:
+    QRectF plate() const;
     void drawBar(QPainter& painter) const;
     mutable stage::DrawingCache cache_;
 };

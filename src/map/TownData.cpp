@@ -164,6 +164,13 @@ TownLoad parseTown(const QByteArray& json) {
     } else {
         r.fail(QStringLiteral("town"), QStringLiteral("\"extent\" is x, y, w, h"));
     }
+    const QJsonArray frame = r.array(root, "frame");
+    if (frame.size() == 4) {
+        t.frame = QRectF(frame[0].toDouble(), frame[1].toDouble(), frame[2].toDouble(), frame[3].toDouble());
+    }
+    if (!t.extent.contains(t.frame) || t.frame.isEmpty()) {
+        r.fail(QStringLiteral("town"), QStringLiteral("\"frame\" is x, y, w, h within the extent"));
+    }
     for (const auto& v : r.array(root, "picture")) t.picture.push_back(layer(r, v.toObject()));
     const QJsonObject legend = root.value(QLatin1String("legend")).toObject();
     t.legend =

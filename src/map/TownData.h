@@ -97,7 +97,11 @@ struct LotRecord {
 };
 
 struct TownData {
+    // The picture covers `extent`; the map's own area is `frame`, centred on the origin, which the pan
+    // shows whole. Between the two the picture runs on over the country around the town and fades out into
+    // the paper, so that it shows no edge wherever the pan may take it.
     QRectF extent;
+    QRectF frame;
     std::vector<PictureLayer> picture;
     QPointF legend;
     double northDegrees = 0;

@@ -1,18 +1,24 @@
 // The built-in town against what the rest of the app relies on: the counts, ids, keys and orders, that
 // every anchor lies in the map area, that every block and every landmark row can be read out somewhere,
-// and that at zoom 1 no two labels overprint each other in any language.
+// that at zoom 1 no two labels overprint each other in any language, and that the picture shows no edge
+// wherever the pan may take it.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <set>
 
 #include "app/AppRoot.h"
+#include "art/Palette.h"
 #include "guide/GuideHubMc.h"
 #include "langPack/StartupPack.h"
 #include "map/AddressDsp.h"
 #include "map/MapLayers.h"
+#include "map/MapPicture.h"
 #include "map/TownData.h"
+#include "stage/FlickScroller.h"
 #include "stage/TextField.h"
 #include "support/BuiltInTown.h"
 #include "support/FakeServices.h"
@@ -245,6 +251,76 @@ TEST_F(RealTown, NoLabelOverprintsAnotherAtZoomOne) {
             }
         }
     }
+}
+
+// The pan's limits come from the map's frame, as they always have, while the picture runs on past it: at
+// the smallest zoom, with the map at any of its rests, the whole screen below the top bar, with its side
+// bands, lies over the picture.
+TEST_F(RealTown, ThePictureCoversTheScreenAtEveryRestOfThePanAtTheSmallestZoom) {
+    auto& zoomLayer = *a.root->MainCont->MainMc;
+    const auto& s = zoomLayer.pan->settings();
+    EXPECT_EQ((std::vector<int>{s.y.high, s.y.low, s.x.high, s.x.low}),
+              (std::vector<int>{1330, -1270, 2260, -2260}))
+        << "the limits that the directory's map positions were placed by";
+    auto& box = a.root->mapBox();
+    const QRectF picture = box.MapImg->bounds(&box);
+    // A pinch that closes ends no lower than the bottom zoom times one event's factor.
+    const double zoom = 0.4 * 0.995;
+    zoomLayer.setScale(zoom);
+    for (int x : {s.x.highRest, s.x.lowRest, 0}) {
+        for (int y : {s.y.highRest, s.y.lowRest, 0}) {
+            box.setPos(x, y);
+            const QRectF screen(box.globalToLocal(QPointF(-80, zoomLayer.TPH)),
+                                box.globalToLocal(QPointF(560, 800)));
+            EXPECT_TRUE(picture.contains(screen)) << "pan " << x << ", " << y;
+        }
+    }
+}
+
+// The country fades out: just inside the extent's edge the picture is the bare paper that lies around it,
+// while at the frame's edge it is still the map.
+TEST_F(RealTown, TheCountryFadesOutIntoThePaperAtTheEdgeOfThePicture) {
+    const map::MapPicture& picture = *a.root->mapBox().MapImg;
+    const QRectF e = a.town->extent;
+    const QRectF f = a.town->frame;
+    constexpr double kSide = 20;
+    // The square of kSide around `at`, moved inside the extent where it would reach past it.
+    auto draw = [&](QPointF at) {
+        const QPointF corner(std::clamp(at.x() - kSide / 2, e.left(), e.right() - kSide),
+                             std::clamp(at.y() - kSide / 2, e.top(), e.bottom() - kSide));
+        QImage image(static_cast<int>(kSide), static_cast<int>(kSide), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        picture.render(p, QRectF(corner, QSizeF(kSide, kSide)), 1);
+        return image;
+    };
+    auto paperOnly = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - art::kPage.red()) > 2 ||
+                    std::abs(c.green() - art::kPage.green()) > 2 ||
+                    std::abs(c.blue() - art::kPage.blue()) > 2) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const std::vector<QPointF> extentEdge = {e.topLeft(),
+                                             e.topRight(),
+                                             e.bottomLeft(),
+                                             e.bottomRight(),
+                                             {e.center().x(), e.top()},
+                                             {e.center().x(), e.bottom()},
+                                             {e.left(), e.center().y()},
+                                             {e.right(), e.center().y()}};
+    for (QPointF at : extentEdge) EXPECT_TRUE(paperOnly(draw(at))) << at.x() << ", " << at.y();
+    int mapShows = 0;
+    for (QPointF at :
+         {QPointF(f.left(), 0), QPointF(f.right(), 0), QPointF(0, f.top()), QPointF(0, f.bottom())})
+        mapShows += paperOnly(draw(at)) ? 0 : 1;
+    EXPECT_EQ(mapShows, 4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ inline QByteArray tinyTownJson() {
     return R"json({
   "version": 1,
   "extent": [-500, -500, 1000, 1000],
+  "frame": [-500, -500, 1000, 1000],
   "picture": [
     {"kind": "ground", "rect": [-500, -500, 1000, 1000]},
     {"kind": "block", "polygons": [[0, 0, 100, 0, 100, 100, 0, 100]]},

@@ -68,13 +68,16 @@ def only_br(text):
 # ---------------------------------------------------------------- structure and counts
 
 def check_structure(t):
-    keys = ["version", "extent", "picture", "legend", "northDegrees", "districtLabels", "riverLabels", "placeLabels",
+    keys = ["version", "extent", "frame", "picture", "legend", "northDegrees", "districtLabels", "riverLabels", "placeLabels",
             "landmarkClips", "streetClips", "signClips", "logoMarks", "wifi", "landmarkSensors", "landmarkTable",
             "sensorShapes", "districts", "lots"]
     need(list(t.keys()) == keys, "top-level keys are %s" % list(t.keys()))
     need(t["version"] == 1, "version is not 1")
-    x, y, w, h = t["extent"]
-    need(x <= -2468 and y <= -1627 and x + w >= 2478 and y + h >= 1640, "extent does not cover the content area")
+    x, y, w, h = t["frame"]
+    need(x <= -2468 and y <= -1627 and x + w >= 2478 and y + h >= 1640, "frame does not cover the content area")
+    ex, ey, ew, eh = t["extent"]
+    need(ex + ew / 2 == 0 and ey + eh / 2 == 0, "the picture's extent is not centred on the origin")
+    need(ex < x and ey < y and ex + ew > x + w and ey + eh > y + h, "the picture does not run on past the frame")
     need(t["legend"] == {"x": -2432, "y": -1530}, "legend is not at the parked marker")
     need(t["northDegrees"] == 57, "north is not 57 degrees")
     order = ["ground", "field", "vineyard", "wood", "park", "schoolground", "block", "water", "sand", "river", "rail",
@@ -447,6 +450,30 @@ def check_overprint(t):
                     fault("labels %s and %s overprint in %s" % (an, bn, g))
 
 
+# ---------------------------------------------------------------- the country around the map
+
+def check_country(t):
+    """Every road, the river and the railway that reaches the frame's edge runs on to the extent's edge, so
+    that nothing ends where the picture fades out."""
+    fx, fy, fw, fh = t["frame"]
+    ex, ey, ew, eh = t["extent"]
+
+    def near_frame_edge(p):
+        return not (fx + 10 < p[0] < fx + fw - 10 and fy + 10 < p[1] < fy + fh - 10)
+
+    def at_extent_edge(p):
+        return not (ex + 1 < p[0] < ex + ew - 1 and ey + 1 < p[1] < ey + eh - 1)
+
+    for l in t["picture"]:
+        if l["kind"] not in ("river", "rail", "footpath", "lane", "street", "mainroad"):
+            continue
+        for line in l["lines"]:
+            pts = ring(line)
+            for p in (pts[0], pts[-1]):
+                need(not near_frame_edge(p) or at_extent_edge(p),
+                     "a %s ends at %.0f, %.0f, by the frame's edge" % (l["kind"], p[0], p[1]))
+
+
 # ---------------------------------------------------------------- places on the ground
 
 def polys(t, kind):
@@ -543,7 +570,7 @@ def main():
         raw = f.read()
     t = json.loads(raw)
     for step in (check_structure, check_labels, check_clips, check_marks, check_sensors, check_districts,
-                 check_readout, check_overprint, check_ground, check_lots, check_texts, check_anchors):
+                 check_readout, check_overprint, check_country, check_ground, check_lots, check_texts, check_anchors):
         try:
             step(t)
         except (KeyError, IndexError, TypeError, ValueError) as e:

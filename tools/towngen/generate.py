@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True  # keep the tool folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import country  # noqa: E402
 import districts  # noqa: E402
 import geom  # noqa: E402
 import labels  # noqa: E402
@@ -52,24 +53,31 @@ def build():
     landuse.keep_clear(rail_corridor(net.rail))
     rng = random.Random(SEED)
     placed = sites.place_sites(load("places.json"), D, net, pic, rng)
-    picture.rural(pic, net, D, random.Random(SEED + 1))
+    land = country.Country(net, pic, random.Random(SEED + 4))
+    picture.rural(pic, net, D, random.Random(SEED + 1), land)
     picture.river_features(pic, net)
     picture.rail_features(pic, net)
     build_blocks(pic, D, placed, random.Random(SEED + 3))
+    labelled = labels.make_labels(load, D, net, placed, pic)
+    # The ways on into the country are drawn once the labels have kept to the map.
+    land.draw(pic)
+    x0, y0, x1, y1 = country.extent_rect()
+    f0, g0, f1, g1 = country.frame_rect()
     town = {
         "version": 1,
-        "extent": [layout.MAP[0], layout.MAP[1], layout.MAP[2] - layout.MAP[0], layout.MAP[3] - layout.MAP[1]],
+        "extent": [x0, y0, x1 - x0, y1 - y0],
+        "frame": [f0, g0, f1 - f0, g1 - g0],
         "picture": pic.to_json(),
         "legend": {"x": -2432, "y": -1530},
         "northDegrees": 57,
     }
-    town.update(labels.make_labels(load, D, net, placed, pic))
+    town.update(labelled)
     town["sensorShapes"] = {"small": geom.flat(geom.rounded_square(36, 8), 2),
                             "large": geom.flat(geom.rounded_square(90, 16), 2)}
     town["districts"] = sensors_json(D)
     town["lots"] = placed.lots_json()
     # Keys in the order of the description's schema.
-    order = ["version", "extent", "picture", "legend", "northDegrees", "districtLabels", "riverLabels",
+    order = ["version", "extent", "frame", "picture", "legend", "northDegrees", "districtLabels", "riverLabels",
              "placeLabels", "landmarkClips", "streetClips", "signClips", "logoMarks", "wifi", "landmarkSensors",
              "landmarkTable", "sensorShapes", "districts", "lots"]
     return {k: town[k] for k in order}

@@ -27,7 +27,12 @@ RAIL = [(2560, -560), (2180, -205), (1800, 140), (1470, 480), (1120, 800), (790,
         (-140, 1740)]
 STATION = (1420, 450)  # centre of the station building
 
-MAP = (-2500, -1660, 2500, 1680)  # left, top, right, bottom of the picture
+# Left, top, right, bottom of the map: the land the town is laid out on, and the frame that the pan shows
+# whole (its size sets the pan's limits).
+MAP = (-2500, -1660, 2500, 1680)
+# The picture's extent, centred on the origin as the pan's limits take it to be: past the map the picture runs
+# on over the country around the town, which the app fades out towards this edge.
+EXTENT = (-3140, -2320, 3140, 2320)
 
 # Classes and drawn widths.
 WIDTH = {"footpath": 3, "lane": 6, "street": 10, "mainroad": 18}

@@ -1,6 +1,7 @@
 """The map picture: land, water, railway, streets, bridges and buildings, in the app's drawing order."""
 
 
+import country
 import geom
 import landuse
 import layout
@@ -21,7 +22,7 @@ class Picture:
         self.width = {}
 
     def to_json(self):
-        x0, y0, x1, y1 = layout.MAP
+        x0, y0, x1, y1 = country.extent_rect()
         out = [{"kind": "ground", "rect": [x0, y0, x1 - x0, y1 - y0]}]
         for k in ORDER[1:]:
             if k in ("river", "rail", "footpath", "lane", "street", "mainroad", "vinerows"):
@@ -43,41 +44,86 @@ def in_any(p, polys):
     return any(geom.inside(p, q) for q in polys)
 
 
-def rural(pic, net, D, rng):
-    """Fields and vineyards on every face that is not built up; woods over the hills."""
+def rural(pic, net, D, rng, country):
+    """Fields and vineyards on every face that is not built up; woods over the hills. The faces at the map's
+    edge run on into the country, and so do the woods and vineyards that reach it."""
     built = set()
     for did, d in D.items():
         if layout.BUILT.get(did) != "rural":
             for b in d["blocks"]:
                 for f in b.faces:
                     built.add(id(f))
+    woods, vineyards = country.woods, country.vineyards
     for f in net.faces:
         if f.riverside:
             # The grassy flood plain between the bank roads and the water.
             if abs(geom.area(f.poly)) > 200:
-                pic.polys["park"].append(f.poly)
+                pic.polys["park"].append(country.extended(f.poly) or f.poly)
             continue
+        keep = None
         if id(f) in built:
-            continue
-        if abs(geom.area(f.poly)) < 400:
-            continue
-        vine = in_any(f.inner, layout.VINEYARDS)
-        for piece, r, t in landuse.parcels(f.poly, (110, 55) if not vine else (90, 60), 5, rng):
-            c = geom.centroid(piece)
-            if in_any(c, layout.WOODS) or not geom.inside(c, f.poly):
+            # Past the map's edge a built-up block peters out in a strip of houses before the fields.
+            past = country.past_edge(f.poly)
+            if not past:
                 continue
-            if in_any(c, layout.VINEYARDS):
+            land, normal, edge = past
+            depth = rng.uniform(40, 150), rng.uniform(40, 150)
+            a = geom.add(edge[0], geom.mul(normal, depth[0]))
+            b = geom.add(edge[-1], geom.mul(normal, depth[1]))
+            strip = clip_half(land, a, b, normal)
+            if len(strip) >= 3 and abs(geom.area(strip)) > 400:
+                pic.polys["block"].append(strip)
+                for kind, r in landuse.fill_block(strip, "village", rng, []):
+                    pic.polys[kind].append(r)
+            poly = land
+            keep = (a, b, normal)
+        else:
+            poly = country.extended(f.poly) or f.poly
+        if abs(geom.area(poly)) < 400:
+            continue
+        inner = f.inner if keep is None else geom.centroid(poly)
+        vine = in_any(inner, vineyards)
+        for piece, r, t in landuse.parcels(poly, (110, 55) if not vine else (90, 60), 5, rng):
+            c = geom.centroid(piece)
+            if in_any(c, woods) or not geom.inside(c, poly):
+                continue
+            if keep and not all(beyond_line(q, *keep) for q in r):
+                continue
+            if in_any(c, vineyards):
                 pic.polys["vineyard"].append(piece)
                 for row in landuse.vine_rows(r, t):
                     for part in clip_polyline(row, piece):
                         pic.lines["vinerows"].append(part)
             else:
                 pic.polys["field"].append(piece)
-    for w in layout.WOODS:
+    clear = country.clear_of_ways(pic, TREE_RADIUS + 2)
+    for w in woods:
         pic.polys["wood"].append(w)
-        pic.trees.extend(landuse.scatter(w, 34, rng))
+        pic.trees.extend(landuse.scatter(w, 34, rng, clear))
     for p in layout.PONDS:
         pic.polys["water"].append(p)
+
+
+def clip_half(poly, a, b, normal):
+    """The part of a polygon on the near side of the line through a and b (the side away from normal)."""
+    d = geom.norm(geom.sub(b, a))
+    if geom.dot(geom.perp(d), normal) < 0:
+        a, b = b, a
+        d = geom.mul(d, -1)
+    far = 1e5
+    half = [geom.add(a, geom.mul(d, -far)), geom.add(b, geom.mul(d, far)),
+            geom.add(geom.add(b, geom.mul(d, far)), geom.mul(normal, -far)),
+            geom.add(geom.add(a, geom.mul(d, -far)), geom.mul(normal, -far))]
+    return geom.clip_to_convex(poly, half)
+
+
+def beyond_line(p, a, b, normal, gap=4):
+    """Whether a point lies past the line through a and b, on the side of normal, by at least gap."""
+    d = geom.norm(geom.sub(b, a))
+    side = geom.perp(d)
+    if geom.dot(side, normal) < 0:
+        side = geom.mul(side, -1)
+    return geom.dot(geom.sub(p, a), side) > gap
 
 
 def river_features(pic, net):
