@@ -105,7 +105,8 @@ const ListRow* listRow(const QString& dialog) {
 
 CategoryListDialog::CategoryListDialog(const ListRow& row, app::AppRoot& root) : row_(row), root_(root) {
     name = row.dialog;
-    // The dialog's own art, lowest: the backdrop that hides the hub and takes the touches the cards miss.
+    // The dialog's own art, lowest: the ground that hides the hub, and the backdrop that takes the
+    // touches the cards miss.
     addChild(makePageGround());
     MaskMc = makeBackdrop();
     addChild(MaskMc);
@@ -216,7 +217,7 @@ void CategoryListDialog::setUpEntries() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, headerHeight + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
+    groundColumn(*McName);
     bindings_ += header->pressed.connect([this](stage::PointerEvent&) { AllMarkUp(); });
     // The list is drawn above its title bar, so that it passes over the bar when scrolled up.
     addChild(McName);
@@ -243,7 +244,7 @@ void CategoryListDialog::setUpWines() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, 1 + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
+    groundColumn(*McName);
     addChild(McName);
     finishSetUp();
 }
@@ -265,8 +266,8 @@ void CategoryListDialog::setUpSites() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
     for (auto& card : cards) McName->addChild(card);
+    groundColumn(*McName);
     // Filled after they were added: their set-ups, which start the photo loads, run after this one.
     for (unsigned i = 1; i <= liNum; ++i) root_.GuideHub->makeHistorylist(*this, static_cast<int>(i));
     addChild(McName);

@@ -214,17 +214,31 @@ TEST_F(ListDialogTest, TheListRestsInsideItsEndsAndShowsItsScrollbarOnlyWhileItM
 }
 
 TEST_F(ListDialogTest, APressBetweenTwoCardsDragsTheListAsAPressOnACardDoes) {
-    auto cafes = open("DialogCoffeeMc");
-    // Halfway down the 20 between the first card's foot and the second card's top.
-    const QRectF first = cafes->cards[0]->bounds(nullptr);
-    const QPointF gap(240, (first.bottom() + cafes->cards[1]->bounds(nullptr).top()) / 2);
-    ASSERT_LT(gap.y(), 800);
-    const double before = cafes->McName->y();
-    a.stage.pointer().press(gap, stage::PointerKind::Touch);
-    a.stage.pointer().move(gap - QPointF(0, 60), stage::PointerKind::Touch);
-    frames(1);
-    EXPECT_DOUBLE_EQ(cafes->McName->y(), before - 60);
-    a.stage.pointer().release(gap - QPointF(0, 60), stage::PointerKind::Touch);
+    // Each form of list, the sites' among them, whose cards are added after their end mark.
+    for (const char* dialog : {"DialogCoffeeMc", "DialogWineMc", "DialogHistoryMc", "DialogTourismMc"}) {
+        SCOPED_TRACE(dialog);
+        auto list = open(dialog);
+        // Scrolled so that the gap between the first two cards, then the last two, stands mid-screen: a
+        // press halfway down the gap, and one beside the cards at the screen's right edge.
+        for (const std::size_t n : {std::size_t{0}, list->cards.size() - 2}) {
+            const double foot = list->cards[n]->bounds(list->McName.get()).bottom();
+            const double next = list->cards[n + 1]->bounds(list->McName.get()).top();
+            ASSERT_LT(foot, next);
+            list->McName->setY(-(foot + next) / 2);  // the dialog's origin is the stage's centre, y 400
+            for (const QPointF at : {QPointF(240, 400), QPointF(479, 300)}) {
+                SCOPED_TRACE("card " + std::to_string(n + 1));
+                const double before = list->McName->y();
+                a.stage.pointer().press(at, stage::PointerKind::Touch);
+                a.stage.pointer().move(at - QPointF(0, 60), stage::PointerKind::Touch);
+                frames(1);
+                EXPECT_DOUBLE_EQ(list->McName->y(), before - 60);
+                a.stage.pointer().release(at - QPointF(0, 60), stage::PointerKind::Touch);
+                frames(40);
+                list->McName->setY(before);
+            }
+        }
+        releaseReturn();
+    }
 }
 
 TEST_F(ListDialogTest, TheTavernsShowEveryCardOnScreenEvenAfterASpringBack) {
