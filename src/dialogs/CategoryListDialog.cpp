@@ -217,7 +217,6 @@ void CategoryListDialog::setUpEntries() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, headerHeight + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName);
     bindings_ += header->pressed.connect([this](stage::PointerEvent&) { AllMarkUp(); });
     // The list is drawn above its title bar, so that it passes over the bar when scrolled up.
     addChild(McName);
@@ -244,7 +243,6 @@ void CategoryListDialog::setUpWines() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, 1 + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName);
     addChild(McName);
     finishSetUp();
 }
@@ -267,7 +265,6 @@ void CategoryListDialog::setUpSites() {
     ListEnd->setPos(X03, static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
     for (auto& card : cards) McName->addChild(card);
-    groundColumn(*McName);
     // Filled after they were added: their set-ups, which start the photo loads, run after this one.
     for (unsigned i = 1; i <= liNum; ++i) root_.GuideHub->makeHistorylist(*this, static_cast<int>(i));
     addChild(McName);
@@ -290,6 +287,9 @@ void CategoryListDialog::finishSetUp() {
     // The bottom limit comes from the content as it stands now, cards filled but not yet laid out.
     AreaDown = static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
     AreaDownOffSet = AreaDown + 1;
+    // Laid after the measure: it reaches up past a header to the column's origin, which the limits do
+    // not count.
+    groundColumn(*McName);
     stage::FlickScroller::Settings s;
     s.y = {true, AreaDown, AreaUp, AreaDownOffSet, AreaUpOffSet};
     s.rub = rub;

@@ -1,5 +1,7 @@
 #include "dialogs/ListParts.h"
 
+#include <algorithm>
+
 #include "art/IconBadge.h"
 #include "art/Palette.h"
 #include "stage/Shape.h"
@@ -26,11 +28,13 @@ std::shared_ptr<stage::Shape> makePageGround() {
     return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
 }
 
-void groundColumn(stage::Clip& column) {
-    // Over what the rows already span, so that the column measures as before, and across the stage's
-    // whole width (the columns stand at its left edge), so that nothing beneath shows beside the rows.
+void groundColumn(stage::Clip& column, double above) {
+    // From the column's origin, where it meets its title bar at the opening, to its rows' foot, and
+    // across the stage's whole width (the columns stand at its left edge), so that nothing beneath shows
+    // beside the rows.
     const QRectF rows = column.bounds(&column);
-    auto ground = stage::Shape::rect(QRectF(0, rows.top(), stage::Stage::kWidth, rows.height()), art::kPage);
+    const double top = std::min(0.0, rows.top()) - above;
+    auto ground = stage::Shape::rect(QRectF(0, top, stage::Stage::kWidth, rows.bottom() - top), art::kPage);
     ground->name = "columnGround";
     column.addChildAt(ground, 0);
 }

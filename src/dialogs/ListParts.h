@@ -21,10 +21,12 @@ std::shared_ptr<stage::Clip> makeBackdrop();
 std::shared_ptr<stage::Shape> makePageGround();
 
 // An opaque ground in the page's colour under a scrolled column, laid once every row and the end mark
-// are in: it spans them from top to foot and the stage's whole width, moves with them, takes the presses
-// between them (a press there starts a drag as a press on a row does) and hides what the column passes
-// over, the title bar of a list among it.
-void groundColumn(stage::Clip& column);
+// are in: it spans the column from its origin to their foot and the stage's whole width, moves with
+// them, takes the presses between them (a press there starts a drag as a press on a row does) and hides
+// what the column passes over, the title bar of a list among it. It reaches `above` further up, over a
+// band between the column's origin and the title bar. A column whose rows start below its origin, or
+// that reaches above it, measures taller with it.
+void groundColumn(stage::Clip& column, double above = 0);
 
 // The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
 // when the list rests at its bottom.
