@@ -105,7 +105,8 @@ const ListRow* listRow(const QString& dialog) {
 
 CategoryListDialog::CategoryListDialog(const ListRow& row, app::AppRoot& root) : row_(row), root_(root) {
     name = row.dialog;
-    // The dialog's own art, lowest: the backdrop that hides the hub and takes the touches the cards miss.
+    // The dialog's own art, lowest: the ground that hides the hub, and the backdrop that takes the
+    // touches the cards miss.
     addChild(makePageGround());
     MaskMc = makeBackdrop();
     addChild(MaskMc);
@@ -216,7 +217,6 @@ void CategoryListDialog::setUpEntries() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, headerHeight + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
     bindings_ += header->pressed.connect([this](stage::PointerEvent&) { AllMarkUp(); });
     // The list is drawn above its title bar, so that it passes over the bar when scrolled up.
     addChild(McName);
@@ -243,7 +243,6 @@ void CategoryListDialog::setUpWines() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, 1 + SKM + static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
     addChild(McName);
     finishSetUp();
 }
@@ -265,7 +264,6 @@ void CategoryListDialog::setUpSites() {
     ListEnd = std::make_shared<GoTo>();
     ListEnd->setPos(X03, static_cast<double>(sukimaY) * liNum);
     McName->addChild(ListEnd);
-    groundColumn(*McName, ListEnd->y());
     for (auto& card : cards) McName->addChild(card);
     // Filled after they were added: their set-ups, which start the photo loads, run after this one.
     for (unsigned i = 1; i <= liNum; ++i) root_.GuideHub->makeHistorylist(*this, static_cast<int>(i));
@@ -289,6 +287,9 @@ void CategoryListDialog::finishSetUp() {
     // The bottom limit comes from the content as it stands now, cards filled but not yet laid out.
     AreaDown = static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
     AreaDownOffSet = AreaDown + 1;
+    // Laid after the measure: it reaches up past a header to the column's origin, which the limits do
+    // not count.
+    groundColumn(*McName);
     stage::FlickScroller::Settings s;
     s.y = {true, AreaDown, AreaUp, AreaDownOffSet, AreaUpOffSet};
     s.rub = rub;

@@ -6,12 +6,14 @@
 #include "guide/GuideBtnGroupe.h"
 #include "guide/GuideHubMc.h"
 #include "guide/ListChrome.h"
+#include "stage/Shape.h"
 #include "stage/TextField.h"
 
 namespace dialogs {
 
 DialogTestMc::DialogTestMc(app::AppRoot& root) : root_(root) {
     name = "DialogTestMc";
+    addChild(makePageGround());
     MaskMc = makeBackdrop();
     addChild(MaskMc);
     CloseBtn = std::make_shared<guide::TitleBar>(guide::TitleBarKind::CloseMc);

@@ -1,8 +1,11 @@
 #include "dialogs/ListParts.h"
 
+#include <algorithm>
+
 #include "art/IconBadge.h"
 #include "art/Palette.h"
 #include "stage/Shape.h"
+#include "stage/Stage.h"
 
 namespace dialogs {
 
@@ -14,7 +17,9 @@ const QColor kThumb(0x22, 0x38, 0x4A, 0xB0);
 
 std::shared_ptr<stage::Clip> makeBackdrop() {
     auto backdrop = stage::make<stage::Clip>("MaskMc");
-    backdrop->addChild(stage::Shape::rect(QRectF(-290, -475, 580, 950), art::kPage));
+    // Clear: the page ground beneath paints the page's colour over the whole screen already, and a
+    // second full-screen fill would cost every frame of a scrolling list.
+    backdrop->addChild(stage::Shape::rect(QRectF(-290, -475, 580, 950), Qt::transparent));
     return backdrop;
 }
 
@@ -23,11 +28,13 @@ std::shared_ptr<stage::Shape> makePageGround() {
     return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
 }
 
-void groundColumn(stage::Clip& column, double bottom) {
-    // Within what the rows already span, so that the column measures as before.
+void groundColumn(stage::Clip& column, double above) {
+    // From the column's origin, where it meets its title bar at the opening, to its rows' foot, and
+    // across the stage's whole width (the columns stand at its left edge), so that nothing beneath shows
+    // beside the rows.
     const QRectF rows = column.bounds(&column);
-    auto ground = stage::Shape::rect(QRectF(rows.left(), rows.top(), rows.width(), bottom - rows.top()),
-                                     Qt::transparent);
+    const double top = std::min(0.0, rows.top()) - above;
+    auto ground = stage::Shape::rect(QRectF(0, top, stage::Stage::kWidth, rows.bottom() - top), art::kPage);
     ground->name = "columnGround";
     column.addChildAt(ground, 0);
 }

@@ -12,15 +12,21 @@ class Shape;
 
 namespace dialogs {
 
-// The backdrop, 580 x 950 about its centre: it hides the hub beneath the list and takes the touches that
-// miss the cards.
+// The backdrop, 580 x 950 about its centre: it takes the touches that miss the cards, and its extent
+// is the area of the lists' culling and its height a term of their limits. It draws nothing, so a page
+// lays a page ground beneath it.
 std::shared_ptr<stage::Clip> makeBackdrop();
-// The page's ground beneath the backdrop, over the drawable band on either side of the stage.
+// The page's ground beneath the backdrop, over the whole screen and the drawable band on either side:
+// it hides the hub.
 std::shared_ptr<stage::Shape> makePageGround();
 
-// A clear ground under a scrolled column's rows, as wide as they are, from their top down to `bottom`,
-// laid beneath them: a press between two rows starts a drag as a press on a row does.
-void groundColumn(stage::Clip& column, double bottom);
+// An opaque ground in the page's colour under a scrolled column, laid once every row and the end mark
+// are in: it spans the column from its origin to their foot and the stage's whole width, moves with
+// them, takes the presses between them (a press there starts a drag as a press on a row does) and hides
+// what the column passes over, the title bar of a list among it. It reaches `above` further up, over a
+// band between the column's origin and the title bar. A column whose rows start below its origin, or
+// that reaches above it, measures taller with it.
+void groundColumn(stage::Clip& column, double above = 0);
 
 // The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
 // when the list rests at its bottom.

@@ -103,7 +103,7 @@ void CardPage::setUp() {
     if (row.endMarkBeneath) McName->addChild(ListEnd);
     for (const auto& card : cards) McName->addChild(card);
     if (!row.endMarkBeneath) McName->addChild(ListEnd);
-    dialogs::groundColumn(*McName, ListEnd->y());
+    addGround();
 
     // Every language has its texts; a code outside the four reads the Japanese.
     const unsigned language = languageCode();

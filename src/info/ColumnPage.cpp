@@ -36,8 +36,12 @@ void ColumnPage::addScrollbar() {
     addChild(base_mc);
 }
 
+void ColumnPage::addGround() {
+    dialogs::groundColumn(*McName, kBandAboveColumn);
+}
+
 int ColumnPage::bottomLimit() const {
-    return static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
+    return static_cast<int>(std::trunc(-(McName->height() - kBandAboveColumn - FacterNum)));
 }
 
 void ColumnPage::measureLimits() {

@@ -50,9 +50,14 @@ protected:
 
     // The content clip at (-240, -222), added and masked to the stage.
     void addColumn();
+    // The column's ground, laid once its rows and end mark are in: up to the title bar, whose foot stands
+    // this far above the column's origin.
+    static constexpr double kBandAboveColumn = 38;
+    void addGround();
     // The thumb and the track at (228, -222), added hidden.
     void addScrollbar();
-    // MaskH and FacterNum from the backdrop, then the bottom limit and rest from the column's height.
+    // MaskH and FacterNum from the backdrop, then the bottom limit and rest from the column's height
+    // (its ground's reach above its origin aside).
     void measureLimits();
     int bottomLimit() const;
     // The scroller's vertical axis, friction, form and scrollbar, ready for a page to add its own.

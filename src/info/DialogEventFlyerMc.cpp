@@ -32,6 +32,12 @@ constexpr double kBackingHeight = 1379;
 constexpr double kPictureCentre = 270;  // a flyer's centre below its page's origin
 constexpr double kThumbOffset = 61;     // a thumbnail's centre right of its origin, before its scale
 constexpr double kGoTopY = Timeline_540::kPagePitch * (kFlyers - 1) + 552;
+// Where the column opens, below its place at the top.
+constexpr double kColumnOpensAt = 70;
+// How far the column's ground reaches either side of its centre: the screen's half width, the farther
+// sideways rest and the 80 that the column's clip shows beyond the screen's edge, so that a press
+// anywhere on the column's part of the screen drags it whichever side it rests at.
+constexpr double kGroundReach = 240 + Timeline_540::AreaLeftOffSet + 80;
 
 QString flyerAddress(app::AppRoot& root, const char* folder, int n) {
     return root.services()
@@ -87,7 +93,7 @@ Timeline_540::~Timeline_540() = default;
 
 void Timeline_540::setUp() {
     McName = stage::make<stage::Clip>("McName");
-    McName->setPos(0, 70);
+    McName->setPos(0, kColumnOpensAt);
     // The column shows inside the map's rectangle of the screen, from 80 beyond either side.
     McName->setMask(stage::Shape::rect(QRectF(-80, 0, 640, 800), art::kPage));
     addChild(McName);
@@ -99,8 +105,19 @@ void Timeline_540::setUp() {
     McName->addChild(goTop);
     goTopRelease_ = goTop->released.connect([this](stage::PointerEvent&) { kouhouGoTop(); });
     kouhouboxInit();
+    // The column ends at the go-top button's foot. Its height is taken from there, not measured: until
+    // their boxes' set-ups scale them, the loaders stand at their full size and reach far beyond the
+    // flyers they will show, which would leave the column an empty stretch under the button.
+    const double columnHeight = goTop->y() + goToTop::kHeight;
+    // A clear ground under the flyers takes the presses between, beside and (where the column opens)
+    // above them.
+    auto ground = stage::Shape::rect(
+        QRectF(-kGroundReach, -kColumnOpensAt, 2 * kGroundReach, columnHeight + kColumnOpensAt),
+        Qt::transparent);
+    ground->name = "columnGround";
+    McName->addChildAt(ground, 0);
 
-    AreaDown = static_cast<int>(std::trunc(-(McName->height() - (std::trunc(MaskMc->height()) - 800))));
+    AreaDown = static_cast<int>(std::trunc(-(columnHeight - (std::trunc(MaskMc->height()) - 800))));
     AreaDownOffSet = AreaDown + 1;
     stage::FlickScroller::Settings s;
     s.x = {true, AreaRight, AreaLeft, AreaRightOffSet, AreaLeftOffSet};

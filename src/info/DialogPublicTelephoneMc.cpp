@@ -83,7 +83,7 @@ void DialogPublicTelephoneMc::setUp() {
     ListEnd->name = "ListEnd";
     ListEnd->setPos(0, static_cast<double>(sukimaY) * kRows);
     McName->addChild(ListEnd);
-    dialogs::groundColumn(*McName, ListEnd->y());
+    addGround();
 
     writeRecords();
     swapChildren(*CloseBtn, *McName);

@@ -195,6 +195,12 @@ void FlickScroller::onErase() {
 }
 
 void FlickScroller::onTweenFinish() {
+    // The spring-back has brought the content to its rest; a glide that outlived it would step it off
+    // again (in the dialog form, or to the clamp's rest where the spring eases to the limit itself).
+    if (!springingBack()) {
+        tick_.disconnect();
+        v_x = v_y = 0;
+    }
     if (settings_.hideScrollbar) settings_.hideScrollbar();
     if (settings_.form == Form::Dialog) {
         move_.disconnect();

@@ -6,7 +6,9 @@
 //
 // A drag ends on release, or when the pointer has left the content as a whole (judged after the content
 // has followed that move), so passing from one child of the content to another keeps it going. A press
-// stops this scroller's glide and any spring-back still running.
+// stops this scroller's glide and any spring-back still running. A release past a limit starts a glide
+// and a spring-back side by side: the stage steps tweens after the tick, so the spring writes last and
+// the content eases back from where it was let go; when the spring ends, so does the glide.
 
 #include <QPointF>
 #include <functional>

@@ -48,11 +48,14 @@ void Stage::frame() {
     lastFrameTime_ = t;
     runPendingSetUps();
     router_->flushMove();
+    // The tick's handlers run before the tweens step, so that a tween writes last: a content let go past
+    // its end is clamped to its rest by its glide and then set on the spring-back's curve in the same
+    // frame, and eases back from where it was let go instead of flashing the rest first.
+    enterFrame.emit();
+    runPendingSetUps();
     const auto running = tweens_;
     for (const auto& tw : running) tw->step(dt);
     std::erase_if(tweens_, [](const TweenPtr& tw) { return !tw->running(); });
-    runPendingSetUps();
-    enterFrame.emit();
     runPendingSetUps();
     inFrame_ = false;
     scheduleChanged();

@@ -40,9 +40,9 @@ public:
     // Frames per second; 0 stops every frame, and with them the glides, fades and tweens.
     void setFrameRate(double fps);
     double frameRate() const { return frameRate_; }
-    // Runs at each frame, after the pending pointer move and the tweens.
+    // Runs at each frame, after the pending pointer move and before the tweens step.
     Signal<> enterFrame;
-    // One frame: delivers the merged pointer move, runs pending set-ups, steps tweens, emits enterFrame.
+    // One frame: delivers the merged pointer move, runs pending set-ups, emits enterFrame, steps tweens.
     void frame();
     // Whether anything wants the next frame: a tick handler, a running tween or a pending move.
     bool wantsFrames() const;

@@ -121,7 +121,8 @@ TEST_F(ListDialogTest, TheColumnIsLaidOutFromTheDrawnHeights) {
     EXPECT_EQ(restaurants->header->pos(), QPointF(0, 20));
     EXPECT_EQ(restaurants->LTH, static_cast<unsigned>(header + 40));
     // The header is the content's top, so the content measures 10 less and scrolls 10 less far.
-    EXPECT_DOUBLE_EQ(restaurants->McName->height(), restaurants->ListEnd->y() + dialogs::GoTo::kHeight - 20);
+    const double foot = restaurants->ListEnd->y() + dialogs::GoTo::kHeight;
+    EXPECT_EQ(restaurants->AreaDown, static_cast<int>(std::trunc(-(foot - 20 - 450))));
     releaseReturn();
 
     // Wines: no header, the first card at 0, the end mark 41 below one pitch past card 13.
@@ -187,7 +188,9 @@ TEST_F(ListDialogTest, ShowAllPutsOneMarkerPerEntryOnTheMapAndStaysOnTheList) {
 TEST_F(ListDialogTest, TheListRestsInsideItsEndsAndShowsItsScrollbarOnlyWhileItMoves) {
     auto bars = open("DialogBarMc");
     const int bottom = bars->AreaDown;
-    EXPECT_EQ(bottom, static_cast<int>(std::trunc(-(bars->McName->height() - 450))));
+    // The content measures from its header's top to its end mark's foot.
+    EXPECT_EQ(bottom,
+              static_cast<int>(std::trunc(-(bars->ListEnd->y() + dialogs::GoTo::kHeight - 10 - 450))));
     // A tap inside the range: the scrollbar shows at the press and hides at the next tick.
     a.stage.pointer().press(onACard(*bars), stage::PointerKind::Touch);
     EXPECT_TRUE(bars->thumb_mc->visible());
@@ -214,17 +217,38 @@ TEST_F(ListDialogTest, TheListRestsInsideItsEndsAndShowsItsScrollbarOnlyWhileItM
 }
 
 TEST_F(ListDialogTest, APressBetweenTwoCardsDragsTheListAsAPressOnACardDoes) {
-    auto cafes = open("DialogCoffeeMc");
-    // Halfway down the 20 between the first card's foot and the second card's top.
-    const QRectF first = cafes->cards[0]->bounds(nullptr);
-    const QPointF gap(240, (first.bottom() + cafes->cards[1]->bounds(nullptr).top()) / 2);
-    ASSERT_LT(gap.y(), 800);
-    const double before = cafes->McName->y();
-    a.stage.pointer().press(gap, stage::PointerKind::Touch);
-    a.stage.pointer().move(gap - QPointF(0, 60), stage::PointerKind::Touch);
-    frames(1);
-    EXPECT_DOUBLE_EQ(cafes->McName->y(), before - 60);
-    a.stage.pointer().release(gap - QPointF(0, 60), stage::PointerKind::Touch);
+    // Each form of list, the sites' among them, whose cards are added after their end mark.
+    for (const char* dialog : {"DialogCoffeeMc", "DialogWineMc", "DialogHistoryMc", "DialogTourismMc"}) {
+        SCOPED_TRACE(dialog);
+        auto list = open(dialog);
+        // As it opens, a press just below the title bar, above the header; then, scrolled so that the gap
+        // between the first two cards, then the last two, stands mid-screen, a press halfway down the
+        // gap and one beside the cards at the screen's right edge.
+        struct Press {
+            double listY;
+            QPointF at;
+        };
+        std::vector<Press> presses = {{-260, {240, 144}}};
+        for (const std::size_t n : {std::size_t{0}, list->cards.size() - 2}) {
+            const double foot = list->cards[n]->bounds(list->McName.get()).bottom();
+            const double next = list->cards[n + 1]->bounds(list->McName.get()).top();
+            ASSERT_LT(foot, next);
+            // The dialog's origin is the stage's centre, y 400.
+            for (const QPointF at : {QPointF(240, 400), QPointF(479, 300)})
+                presses.push_back({-(foot + next) / 2, at});
+        }
+        for (const Press& p : presses) {
+            SCOPED_TRACE("list at " + std::to_string(p.listY) + ", pressed at " + std::to_string(p.at.y()));
+            list->McName->setY(p.listY);
+            a.stage.pointer().press(p.at, stage::PointerKind::Touch);
+            a.stage.pointer().move(p.at - QPointF(0, 60), stage::PointerKind::Touch);
+            frames(1);
+            EXPECT_DOUBLE_EQ(list->McName->y(), p.listY - 60);
+            a.stage.pointer().release(p.at - QPointF(0, 60), stage::PointerKind::Touch);
+            frames(40);
+        }
+        releaseReturn();
+    }
 }
 
 TEST_F(ListDialogTest, TheTavernsShowEveryCardOnScreenEvenAfterASpringBack) {

@@ -72,6 +72,45 @@ TEST_F(FlyerViewerTest, EveryTextIsTheJapaneseInEveryDisplayLanguage) {
     }
 }
 
+TEST_F(FlyerViewerTest, APressAroundOrBetweenTheFlyersDragsTheColumn) {
+    start(1);
+    auto page = open();
+    auto& box = *page->BoxName;
+    auto& column = *box.McName;
+    auto& second = *box.kouhou[1];
+    a.stage.runPendingSetUps();
+    // Where the column opens, above the first flyer; beside it at the screen's left edge; and, the
+    // column scrolled, in the gap between the two flyers.
+    const double gap = (box.kouhou[0]->bounds(&column).bottom() + second.bounds(&column).top()) / 2;
+    struct Case {
+        double columnY;
+        QPointF at;
+    };
+    for (const Case& c : {Case{70, box.localToGlobal({0, 30})}, Case{-19, {0.5, 400}},
+                          Case{300 - gap, box.localToGlobal({0, 300})}}) {
+        column.setY(c.columnY);
+        ASSERT_GT(c.at.y(), 90);
+        ASSERT_LT(c.at.y(), page->SumList->bounds(nullptr).top());
+        a.stage.pointer().press(c.at, stage::PointerKind::Touch);
+        a.stage.pointer().move(c.at - QPointF(0, 50), stage::PointerKind::Touch);
+        a.run(1.0 / 30);
+        EXPECT_EQ(column.y(), c.columnY - 50) << c.at.x() << ", " << c.at.y();
+        a.stage.pointer().release(c.at - QPointF(0, 50), stage::PointerKind::Touch);
+        a.run(1.1);
+    }
+}
+
+TEST_F(FlyerViewerTest, AtTheBottomRestTheGoTopButtonStandsJustAboveTheStrip) {
+    start(1);
+    auto page = open();
+    auto& box = *page->BoxName;
+    box.McName->setY(box.AreaDownOffSet);
+    const double stripTop = page->SumList->bounds(nullptr).top();
+    const QRectF button = box.goTop->bounds(nullptr);
+    EXPECT_LT(button.bottom(), stripTop);
+    EXPECT_GT(button.bottom(), stripTop - 40) << "no empty stretch under the button";
+}
+
 TEST_F(FlyerViewerTest, ThePinchAndTheThumbnailJump) {
     start(1);
     auto page = open();

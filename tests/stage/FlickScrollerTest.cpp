@@ -1,6 +1,6 @@
 // Drag and fling: the coast of the map's hub form against its worked figures, the dialog form's stop
-// test, spring-backs, and the two mended faults (a drag that died between children, a spring-back that
-// cut off a new drag).
+// test, spring-backs and their first frames in every form, and the two mended faults (a drag that died
+// between children, a spring-back that cut off a new drag).
 
 #include <gtest/gtest.h>
 
@@ -128,6 +128,70 @@ TEST_F(FlickTest, ReleasePastALimitEasesBackToItsRest) {
     EXPECT_TRUE(map.springingBack());
     for (int i = 0; i < 45; ++i) frame();
     EXPECT_EQ(content->y(), 1501);
+}
+
+// Let go past an end, the content eases back from where it was let go: from the release on, each frame
+// only brings it nearer its rest, the first frame does not show the rest yet, and it comes to the rest.
+// Each form is let go while the finger still pulls outward and while it flicks back toward the rest.
+TEST_F(FlickTest, ReleasePastAnEndEasesFromTheReleaseStraightToTheRest) {
+    struct Form {
+        const char* name;
+        FlickScroller::Settings settings;
+    };
+    auto vertical = [](int low, int high, int lowRest, int highRest, double rub, FlickScroller::Form form) {
+        FlickScroller::Settings s;
+        s.y = {true, low, high, lowRest, highRest};
+        s.rub = rub;
+        s.form = form;
+        return s;
+    };
+    FlickScroller::Settings phoneBook = vertical(-1200, -220, -1199, -219, 1.235, FlickScroller::Form::Hub);
+    phoneBook.topSpringTo = -220;
+    phoneBook.tweenEndUnbindsAll = phoneBook.eraseUnbindsAll = true;
+    const Form forms[] = {
+        {"a list", vertical(-3000, -220, -2999, -219, 1.215, FlickScroller::Form::Dialog)},
+        {"the hub", vertical(-1500, -285, -1499, -284, 1.235, FlickScroller::Form::Hub)},
+        {"the map", mapSettings()},
+        {"the phone book", phoneBook},
+    };
+    for (const Form& f : forms) {
+        for (const bool top : {true, false}) {
+            for (const double flickBack : {0.0, 90.0}) {
+                SCOPED_TRACE(std::string(f.name) + (top ? ", past the top" : ", past the bottom") +
+                             (flickBack > 0 ? ", flicked back" : ", pulled"));
+                FlickScroller scroller(st, content, f.settings);
+                const auto& y = f.settings.y;
+                const double rest = top ? f.settings.topSpringTo.value_or(y.highRest) : y.lowRest;
+                const double out = top ? 1 : -1;  // the way past this end
+                content->setPos(0, (top ? y.highRest : y.lowRest) - 100 * out);
+                QPointF at(240, 400);
+                st.pointer().press(at, PointerKind::Touch);
+                for (int i = 0; i < 10; ++i) {
+                    at.ry() += 40 * out;
+                    st.pointer().move(at, PointerKind::Touch);
+                    frame();
+                }
+                if (flickBack > 0) {
+                    at.ry() -= flickBack * out;
+                    st.pointer().move(at, PointerKind::Touch);
+                    frame();
+                }
+                st.pointer().release(at, PointerKind::Touch);
+                ASSERT_TRUE(scroller.springingBack());
+                double before = content->y();
+                for (int i = 0; i < 60 && st.wantsFrames(); ++i) {
+                    frame();
+                    EXPECT_LE(std::abs(content->y() - rest), std::abs(before - rest)) << "frame " << i + 1;
+                    if (i == 0) {
+                        EXPECT_NE(content->y(), rest) << "the first frame eases, it does not jump";
+                    }
+                    before = content->y();
+                }
+                EXPECT_EQ(content->y(), rest);
+                EXPECT_FALSE(st.wantsFrames());
+            }
+        }
+    }
 }
 
 TEST_F(FlickTest, ADragGoesOnAcrossChildrenAndEndsWhenThePointerLeavesTheWhole) {
