@@ -168,8 +168,11 @@ void DialogTrushMc::setUp() {
     }
     gomiClick_ = root_.gomiCloseMc->clicked.connect([this](stage::PointerEvent&) { gomiClose(); });
 
+    // A ground under the whole index, from the title bar down, so that a press anywhere on it drags it;
+    // the bottom limit counts the index alone.
+    dialogs::groundColumn(*flyer_cont_Mc, kBandAbove);
     auto s = hubFormColumn(AreaUp, AreaUpOffSet, rub, [this] {
-        return static_cast<int>(std::trunc(-(flyer_cont_Mc->height() - kBelow)));
+        return static_cast<int>(std::trunc(-(flyer_cont_Mc->height() - kBandAbove - kBelow)));
     });
     s.topSpringTo = AreaUp;
     scroller = std::make_unique<stage::FlickScroller>(*stage(), flyer_cont_Mc, s);

@@ -85,6 +85,8 @@ public:
     static constexpr int AreaUp = -220;
     static constexpr int AreaUpOffSet = AreaUp + 1;
     static constexpr int kBelow = 150;  // MaskMc's height 950 less the screen's 800
+    // From the title bar's foot (y -260) down to the index's top where it opens.
+    static constexpr double kBandAbove = 38;
     static constexpr double rub = 1.235;
 
     void onflyer(unsigned n);

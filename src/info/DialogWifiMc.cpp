@@ -89,8 +89,9 @@ DialogWifiMc::DialogWifiMc(app::AppRoot& root) : InfoPage(root, "DialogWifiMc") 
     McName = stage::make<stage::Clip>("McName");
     // The card ends a little above the content's foot, which rests just below the screen's edge. The
     // content takes the touches across the whole width, as the backdrop lets them through to the hub, and
-    // hides the title bar beside the card as it scrolls over it.
-    McName->addChild(stage::Shape::rect(QRectF(-240, 0, 480, 760), art::kPage));
+    // hides the title bar beside the card as it scrolls over it; its ground reaches up to the title bar,
+    // so that a press in the band between the two drags it too.
+    McName->addChild(stage::Shape::rect(QRectF(-240, -kBandAbove, 480, 760 + kBandAbove), art::kPage));
     McName->addChild(
         stage::Shape::rect(QRectF(-228, 0, 456, 744), art::kCard, art::kRadius, QPen(art::kHairline, 1)));
     auto badge = std::make_shared<art::IconBadge>(QStringLiteral("wifi"), 64, art::kEvents, art::kOnBar);
@@ -136,7 +137,7 @@ void DialogWifiMc::setUp() {
 
     scroller = std::make_unique<stage::FlickScroller>(
         *stage(), McName, hubFormColumn(AreaUp, AreaUpOffSet, rub, [this] {
-            return static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
+            return static_cast<int>(std::trunc(-(McName->height() - kBandAbove - FacterNum)));
         }));
 }
 

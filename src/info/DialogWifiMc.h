@@ -36,6 +36,8 @@ public:
     static constexpr int AreaUpOffSet = AreaUp + 1;
     static constexpr int ViewH = 636;
     static constexpr int FacterNum = ViewH + AreaUp;  // 401
+    // From the title bar's foot (y -260) down to the content's top where it opens.
+    static constexpr double kBandAbove = AreaUp + 260;
     static constexpr double rub = 1.235;
     static constexpr double kOutX = 1152;
 

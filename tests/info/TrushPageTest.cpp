@@ -112,4 +112,19 @@ TEST_F(TrushPageTest, ThePinchHasSoftLimitsAtOneAndTwoPointTwo) {
     EXPECT_NEAR(box.scaleX(), 0.99, 1e-9);
 }
 
+TEST_F(TrushPageTest, APressAnywhereOnTheIndexDragsIt) {
+    start(1);
+    // Just below the title bar, on the note above the first area, between two areas, and beside them at
+    // both edges of the screen.
+    for (QPointF at :
+         {QPointF(240, 150), QPointF(240, 200), QPointF(240, 562), QPointF(4, 400), QPointF(476, 400)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        auto page = open();
+        const double before = page->flyer_cont_Mc->y();
+        drag(at, at + QPointF(0, 90));
+        EXPECT_EQ(page->flyer_cont_Mc->y(), before + 90);
+        page->removeFromParent();
+    }
+}
+
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(WifiPageTest, TheContentRestsAtItsEnds) {
     auto page = open();
     auto& content = *page->McName;
     EXPECT_EQ(content.y(), -235);
-    const int low = static_cast<int>(std::trunc(-(content.height() - 401)));
+    const int low = static_cast<int>(std::trunc(-(content.height() - info::DialogWifiMc::kBandAbove - 401)));
     ASSERT_LT(low, -235);  // taller than the view
     // A tap at the opening position settles one unit inside the top limit.
     a.tap({240, 600});
@@ -109,6 +109,14 @@ TEST_F(WifiPageTest, TheContentRestsAtItsEnds) {
     drag({240, 700}, {240, 100});
     a.run(1.5);
     EXPECT_EQ(content.y(), low + 1);
+}
+
+TEST_F(WifiPageTest, APressJustBelowTheTitleBarDragsTheContent) {
+    start(1);
+    auto page = open();
+    const double before = page->McName->y();
+    drag({240, 150}, {240, 240});
+    EXPECT_EQ(page->McName->y(), before + 90);
 }
 
 }  // namespace
