@@ -47,7 +47,7 @@ public:
     static constexpr qint64 kReadBuffer = 256 << 10;  // bytes
     // Local reads still running at one time; a read past this fails at once. Only reads stuck in
     // opening a file that never opens stay running, each holding its thread and nothing more.
-    static constexpr int kMostLocalReads = 32;
+    static constexpr int kMostLocalReads = 256;
 
 private:
     WebClientSettings settings_;
