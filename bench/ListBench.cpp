@@ -53,7 +53,7 @@ void closeList(bench::Scene& s) {
 
 void answerPhotos(bench::Scene& s) {
     for (const auto& pending : s.app.web.images) {
-        if (auto r = pending.request.lock()) r->completed.emit(photo());
+        if (auto r = pending.request.lock()) r->completed.emit(photo(), photo().size());
     }
 }
 
@@ -99,7 +99,7 @@ void BM_PhotosArriving(benchmark::State& state) {
         while (next < images.size()) {
             const auto start = std::chrono::steady_clock::now();
             for (std::size_t k = 0; k < 4 && next < images.size(); ++k, ++next) {
-                if (auto r = images[next].request.lock()) r->completed.emit(photo());
+                if (auto r = images[next].request.lock()) r->completed.emit(photo(), photo().size());
             }
             s.paint();
             worst = std::max(

@@ -92,7 +92,11 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
 
     platform::SteadyClock clock;
     stage::Stage stage(clock);
-    platform::QtWebClient web;
+    platform::StageView view(stage);
+    view.setWindowTitle(QStringLiteral("Zelk2"));
+    // Pictures are fetched for the window's size when they are asked for.
+    platform::QtWebClient web(
+        {.pixelsPerUnit = [&view] { return view.stageToWidget().m11() * view.devicePixelRatioF(); }});
     platform::IniStore store(platform::IniStore::defaultPath());
     platform::DesktopOpener opener;
     platform::NoGeoSensor noSensor;
@@ -102,8 +106,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     else if (options.position != QLatin1String("none"))
         sensor = platform::QtGeoSensor::replay(options.position);
     stage::GeoSensor& geo = sensor ? static_cast<stage::GeoSensor&>(*sensor) : noSensor;
-    platform::StageView view(stage);
-    view.setWindowTitle(QStringLiteral("Zelk2"));
     platform::QtPdfViewHost pdf(view, web);
     const app::Services services{stage, web, store, opener, geo, pdf, deployment};
 

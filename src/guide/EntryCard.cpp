@@ -219,8 +219,8 @@ zoomIcon::zoomIcon()
 
 // --- PhotoFrame ---------------------------------------------------------------------------------
 
-PhotoFrame::PhotoFrame(PhotoPlace place, bool loadsItself, stage::WebClient& web)
-    : place_(place), loadsItself_(loadsItself), web_(web) {
+PhotoFrame::PhotoFrame(PhotoPlace place, bool loadsItself, double bigScale, stage::WebClient& web)
+    : place_(place), loadsItself_(loadsItself), bigScale_(bigScale), web_(web) {
     LoadMcX = 0;
     LoadMcY = rowOf(place).loadMcY;
 }
@@ -269,7 +269,9 @@ void PhotoFrame::startLoad(const QString& address) {
     if (address.isEmpty()) return;
     arrival_ = photoLoader->completed.connect([this] { doComplete(); });
     // A photo that does not come is an ordinary sight on a card, not worth a line in the trace.
-    photoLoader->load(web_, QUrl(address), stage::LoadTrace::Silent);
+    // Never shown larger than the photo area at the card's big scale.
+    photoLoader->load(web_, QUrl(address), stage::LoadTrace::Silent,
+                      {.box = QSizeF(kAreaWidth, kAreaHeight) * bigScale_});
 }
 
 void PhotoFrame::doComplete() {
@@ -313,7 +315,8 @@ EntryCard::EntryCard(CardKind kind, stage::WebClient& web) : kind_(kind) {
 
     // The photos lie above the texts and buttons, so that a large one covers what it overlaps.
     for (std::size_t i = 0; i < row.frames.size(); ++i) {
-        auto frame = std::make_shared<PhotoFrame>(static_cast<PhotoPlace>(i), !row.loadsOwnPhotos, web);
+        auto frame =
+            std::make_shared<PhotoFrame>(static_cast<PhotoPlace>(i), !row.loadsOwnPhotos, row.bigScale, web);
         // PhotoLoader and PhotoLoader2 on the two-photo cards, PhotoLoader1 to 3 on the three-photo ones.
         const bool threePhotos = row.frames.size() == 3;
         frame->name = threePhotos ? "PhotoLoader" + std::to_string(i + 1)

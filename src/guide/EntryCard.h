@@ -48,7 +48,8 @@ public:
     static constexpr double kAreaHeight = 200;
     static constexpr double kBorder = 5;
 
-    PhotoFrame(PhotoPlace place, bool loadsItself, stage::WebClient& web);
+    // `bigScale`: the frame's scale when its photo is enlarged.
+    PhotoFrame(PhotoPlace place, bool loadsItself, double bigScale, stage::WebClient& web);
     ~PhotoFrame() override;
 
     PhotoPlace place() const { return place_; }
@@ -81,6 +82,7 @@ private:
 
     PhotoPlace place_;
     bool loadsItself_;
+    double bigScale_;
     stage::WebClient& web_;
     stage::Connection arrival_;
     // The zoom under way, if any: its two tweens and the end of the horizontal one.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "info/InfoPage.h"
+#include "info/PictureBoxes.h"
 #include "stage/Events.h"
 #include "stage/Tween.h"
 
@@ -143,7 +144,7 @@ public:
     bool sumListUse = false;
     int StageHeightHarf = 400;
     static constexpr double kStripShift = 128;
-    static constexpr double kZoomTop = 2.2;
+    static constexpr double kZoomTop = kPictureZoomTop;
 
     void onZoom(const stage::GestureEvent& e);
     void kouhouZoomReset();

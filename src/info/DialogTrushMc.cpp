@@ -23,7 +23,7 @@ namespace {
 const char* const kPictures[] = {"/vrel_alpha/zelk/photo_img/gomi_a.jpg",
                                  "/vrel_alpha/zelk/photo_img/gomi_b.jpg",
                                  "/vrel_alpha/zelk/photo_img/gomi_c.jpg"};
-constexpr double kZoomTop = 2.2;
+constexpr double kZoomTop = kPictureZoomTop;
 constexpr double kIntroHeight = 64;
 
 }  // namespace

@@ -32,12 +32,16 @@ struct BoxRow {
     const char* childName;
     LoaderKind loader;
     double scale;
+    double largestAbove;  // the largest scale the box is shown at: its view's top zoom, or a thumbnail's
 };
 
 const BoxRow kBoxes[] = {
-    {BoxKind::kouhouBox_574, "kouhouBox_574", "FlyerLoader", LoaderKind::kouhouLoaderMc_575, 0.4},
-    {BoxKind::kouhouImgBox_578, "kouhouImgBox_578", "kouhouLoader", LoaderKind::kouhouLoaderMc_575, 0.62},
-    {BoxKind::kouhouSumBox_588, "kouhouSumBox_588", "kouhouLoader", LoaderKind::kouhouSumLoaderMc_589, 1},
+    {BoxKind::kouhouBox_574, "kouhouBox_574", "FlyerLoader", LoaderKind::kouhouLoaderMc_575, 0.4,
+     kPictureZoomTop},
+    {BoxKind::kouhouImgBox_578, "kouhouImgBox_578", "kouhouLoader", LoaderKind::kouhouLoaderMc_575, 0.62,
+     kPictureZoomTop},
+    {BoxKind::kouhouSumBox_588, "kouhouSumBox_588", "kouhouLoader", LoaderKind::kouhouSumLoaderMc_589, 1,
+     0.4},
 };
 
 const LoaderRow& rowOf(LoaderKind k) {
@@ -74,7 +78,7 @@ void PictureLoader::setUp() {
     connections_ += loader->failed.connect([this] { onIOerror(); });
     loader->setPos(0, 0);
     addChild(loader);
-    loader->load(web_, QUrl(ImgUrl), stage::LoadTrace::Traced);
+    loader->load(web_, QUrl(ImgUrl), stage::LoadTrace::Traced, {.box = {}, .scale = largestScale});
 }
 
 void PictureLoader::doComplete() {
@@ -98,6 +102,7 @@ PictureBox::PictureBox(BoxKind kind, stage::WebClient& web) : kind_(kind) {
     const BoxRow& row = rowOf(kind);
     name = row.className;
     child = std::make_shared<PictureLoader>(row.loader, web);
+    child->largestScale = row.scale * row.largestAbove;
     child->name = row.childName;
     addChild(child);
 }

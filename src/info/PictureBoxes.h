@@ -18,6 +18,9 @@ class WebClient;
 
 namespace info {
 
+// The top zoom of the flyer viewer and of the rubbish calendars, which the boxes' pictures are fetched for.
+inline constexpr double kPictureZoomTop = 2.2;
+
 enum class LoaderKind { kouhouLoaderMc_575, kouhouSumLoaderMc_589 };
 
 class PictureLoader : public stage::Clip {
@@ -27,6 +30,8 @@ public:
 
     LoaderKind kind() const { return kind_; }
     QString ImgUrl;
+    // The largest the picture is ever shown at, in stage units a pixel; it is fetched no finer than that.
+    double largestScale = 1;
     std::shared_ptr<stage::Shape> backdrop;  // kouhouLoadingBw or LoadingBw
     std::shared_ptr<stage::Clip> loadingMark;
     std::shared_ptr<stage::ImageLoader> loader;

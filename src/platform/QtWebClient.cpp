@@ -1,15 +1,21 @@
 #include "platform/QtWebClient.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QPromise>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "stage/services/Trace.h"
 
@@ -40,9 +46,42 @@ bool stillWanted(const std::shared_ptr<void>& held) {
     return held.use_count() > 1;
 }
 
+// Where a transfer's bytes come from: the network connections of its kind, or a thread of its own for a
+// local file, and how long it may take.
+struct Source {
+    QNetworkAccessManager& network;
+    std::chrono::milliseconds timeout;
+    std::shared_ptr<std::atomic<int>> localReads;  // local reads still running, over the whole client
+};
+
+// One local read, done on a thread of its own: the file's bytes up to a cap, or why there are none.
+struct LocalRead {
+    QByteArray bytes;
+    QString error;
+};
+
+// Runs on a thread of its own, which may stay stuck in opening the file for good: it then holds nothing
+// but itself. It stops as soon as it sees that nobody waits for it any more.
+LocalRead readLocal(const QString& path, qint64 cap, const std::atomic<bool>& abandoned) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+    LocalRead read;
+    while (!abandoned) {
+        QByteArray chunk = file.read(QtWebClient::kReadBuffer);
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) read.error = file.errorString();
+            return read;
+        }
+        if (read.bytes.size() + chunk.size() > cap) return {{}, QStringLiteral("too large")};
+        read.bytes += chunk;
+    }
+    return {};
+}
+
 // Reads the reply to one GET into memory, up to a cap, and reports how it goes to the request that
 // owns it. While a report runs, that request is held, so a handler may drop its own handle safely;
-// once nobody else holds the request, nothing more is reported and the reply is aborted.
+// once nobody else holds the request, nothing more is reported and the reply is aborted. A transfer
+// that has not ended by its deadline fails as a broken one does.
 class Transfer {
 public:
     struct Reports {
@@ -57,7 +96,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { end(); }
 
-    void start(QNetworkAccessManager& network, const QUrl& url, std::weak_ptr<void> owner,
+    void start(const Source& source, const QUrl& url, std::weak_ptr<void> owner,
                stage::LoadTrace trace = stage::LoadTrace::Traced) {
         owner_ = std::move(owner);
         url_ = url;
@@ -66,22 +105,54 @@ public:
         // Queued ahead of anything the reply posts, so "opened" comes first even for a local file.
         QMetaObject::invokeMethod(
             &context_, [this] { onStarted(); }, Qt::QueuedConnection);
+        deadline_.setSingleShot(true);
+        QObject::connect(&deadline_, &QTimer::timeout, &context_, [this] { onDeadline(); });
+        deadline_.start(source.timeout);
+        if (url.isLocalFile())
+            readLocally(url.toLocalFile(), source.localReads);
+        else
+            fetch(source.network, url);
+    }
 
+private:
+    void fetch(QNetworkAccessManager& network, const QUrl& url) {
         QNetworkRequest request(url);
         // Redirects may keep the scheme or move to a safer one, never from https down to http.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(kMostRedirects);
         reply_ = network.get(request);
+        // Else the network thread reads on as fast as the other side sends, whatever the cap.
+        reply_->setReadBufferSize(QtWebClient::kReadBuffer);
         QObject::connect(reply_, &QNetworkReply::metaDataChanged, &context_, [this] { onMetaData(); });
         QObject::connect(reply_, &QNetworkReply::readyRead, &context_, [this] { onReadyRead(); });
         QObject::connect(reply_, &QNetworkReply::finished, &context_, [this] { onFinished(); });
     }
 
-private:
+    void readLocally(const QString& path, const std::shared_ptr<std::atomic<int>>& running) {
+        local_ = std::make_unique<QFutureWatcher<LocalRead>>();
+        QObject::connect(local_.get(), &QFutureWatcherBase::finished, &context_, [this] { onLocalRead(); });
+        if (running->fetch_add(1) >= QtWebClient::kMostLocalReads) {
+            running->fetch_sub(1);
+            QMetaObject::invokeMethod(
+                &context_, [this] { onLocalRefused(); }, Qt::QueuedConnection);
+            return;
+        }
+        QPromise<LocalRead> promise;
+        local_->setFuture(promise.future());
+        abandoned_ = std::make_shared<std::atomic<bool>>(false);
+        std::thread([promise = std::move(promise), path, cap = cap_, abandoned = abandoned_,
+                     running]() mutable {
+            promise.start();
+            promise.addResult(readLocal(path, cap, *abandoned));
+            promise.finish();
+            running->fetch_sub(1);
+        }).detach();
+    }
+
     // The owner, held for the length of one step, or null when the step has nothing to do.
     std::shared_ptr<void> beginStep() {
-        if (ended_ || !reply_) return nullptr;
+        if (ended_) return nullptr;
         return owner_.lock();
     }
 
@@ -97,9 +168,17 @@ private:
         if (auto held = beginStep()) announce(held);
     }
 
-    void onMetaData() {
+    void onDeadline() {
         auto held = beginStep();
         if (!held || !announce(held)) return;
+        fail(QStringLiteral("%1 took longer than the %2 ms allowed")
+                 .arg(url_.toString())
+                 .arg(deadline_.interval()));
+    }
+
+    void onMetaData() {
+        auto held = beginStep();
+        if (!held || !reply_ || !announce(held)) return;
         bool known = false;
         qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         total_ = known && length > 0 ? length : 0;
@@ -108,13 +187,13 @@ private:
 
     void onReadyRead() {
         auto held = beginStep();
-        if (!held || !announce(held)) return;
+        if (!held || !reply_ || !announce(held)) return;
         take();
     }
 
     void onFinished() {
         auto held = beginStep();
-        if (!held || !announce(held)) return;
+        if (!held || !reply_ || !announce(held)) return;
         int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 400) {
             QString reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -126,9 +205,29 @@ private:
             return;
         }
         if (!take() || !stillWanted(held)) return;
-        end();
-        if (traced_) qCDebug(stage::trace) << "web: got" << bytes_.size() << "bytes from" << url_.toString();
-        if (reports_.done) reports_.done(bytes_);
+        succeed();
+    }
+
+    void onLocalRead() {
+        auto held = beginStep();
+        if (!held || !local_ || !announce(held)) return;
+        LocalRead read = local_->result();
+        if (!read.error.isEmpty()) {
+            fail(read.error == QLatin1String("too large")
+                     ? tooLarge()
+                     : QStringLiteral("%1: %2").arg(url_.toString(), read.error));
+            return;
+        }
+        bytes_ = std::move(read.bytes);
+        if (reports_.progress) reports_.progress(bytes_.size(), bytes_.size());
+        if (!stillWanted(held)) return;
+        succeed();
+    }
+
+    void onLocalRefused() {
+        auto held = beginStep();
+        if (!held || !announce(held)) return;
+        fail(QStringLiteral("%1: too many local files are still being read").arg(url_.toString()));
     }
 
     // Moves what has arrived into the buffer; false when that ended the transfer.
@@ -151,15 +250,26 @@ private:
         return QStringLiteral("%1 is larger than the %2 bytes allowed").arg(url_.toString()).arg(cap_);
     }
 
+    void succeed() {
+        end();
+        if (traced_) qCDebug(stage::trace) << "web: got" << bytes_.size() << "bytes from" << url_.toString();
+        if (reports_.done) reports_.done(bytes_);
+    }
+
     void fail(const QString& message, Failure failure = Failure::Io) {
         end();
+        bytes_.clear();
         if (traced_) qCDebug(stage::trace) << "web: failed:" << message;
         if (reports_.failed) reports_.failed(failure, message);
     }
 
-    // Stops listening to the reply and lets it go, aborting it when it is still running.
+    // Stops listening to the reply and lets it go, aborting it when it is still running; a local read
+    // still running is told to stop and is heard no more.
     void end() {
         ended_ = true;
+        deadline_.stop();
+        if (abandoned_) *abandoned_ = true;
+        if (local_) QObject::disconnect(local_.get(), nullptr, &context_, nullptr);
         if (!reply_) return;
         QObject::disconnect(reply_, nullptr, &context_, nullptr);
         if (!reply_->isFinished()) reply_->abort();
@@ -171,8 +281,11 @@ private:
     const Reports reports_;
     std::weak_ptr<void> owner_;
     QUrl url_;
-    QObject context_;                // receives the reply's signals, so they stop when the transfer goes
+    QObject context_;  // receives the reply's signals, so they stop when the transfer goes
+    QTimer deadline_;
     QPointer<QNetworkReply> reply_;  // the network access manager may delete it first, on shutdown
+    std::unique_ptr<QFutureWatcher<LocalRead>> local_;
+    std::shared_ptr<std::atomic<bool>> abandoned_;
     QByteArray bytes_;
     qint64 total_ = 0;
     bool opened_ = false;
@@ -194,9 +307,7 @@ public:
                             },
                     }) {}
 
-    void start(QNetworkAccessManager& network, const QUrl& url) {
-        transfer_.start(network, url, weak_from_this());
-    }
+    void start(const Source& source, const QUrl& url) { transfer_.start(source, url, weak_from_this()); }
 
 private:
     // In the encoding that a byte-order mark at the start names (UTF-16, as common editors write
@@ -217,11 +328,30 @@ bool jpegRunsToItsEnd(const QByteArray& bytes) {
     return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9"), lastScan) >= 0;
 }
 
-// Runs on a worker thread. A null picture means the data was refused or could not be decoded.
-QImage decodeImage(QByteArray bytes, bool traced) {
+// A decoded picture and its own size, upright; a null picture means the data was refused or could not
+// be decoded.
+struct Decoded {
+    QImage image;
+    QSize fullSize;
+};
+
+// How much smaller than its own upright size a picture is decoded: no finer than the largest showing
+// needs, in screen pixels, and never enlarged. A stretched picture keeps its aspect and enough pixels
+// along both sides.
+double decodeFactor(QSize upright, stage::LargestShown largest, double pixelsPerUnit) {
+    double factor = largest.scale * pixelsPerUnit;
+    if (!largest.box.isEmpty())
+        factor = std::max(largest.box.width() * pixelsPerUnit / upright.width(),
+                          largest.box.height() * pixelsPerUnit / upright.height());
+    return std::min(factor, 1.0);
+}
+
+// Runs on a worker thread.
+Decoded decodeImage(QByteArray bytes, bool traced, stage::LargestShown largest, double pixelsPerUnit) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
     // The header gives the size before any pixel is decoded; a format that cannot tell it is refused too.
     QSize size = reader.size();
     if (!size.isValid() || size.width() > QtWebClient::kLargestImageSide ||
@@ -233,12 +363,20 @@ QImage decodeImage(QByteArray bytes, bool traced) {
         if (traced) qCDebug(stage::trace) << "web: refusing a cut-off JPEG";
         return {};
     }
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? size.transposed() : size;
+    const double factor = decodeFactor(upright, largest, pixelsPerUnit);
+    // The scaled size is the stored picture's, before it is turned upright. A JPEG is decoded straight
+    // at about that size, so that a large photo is never held whole.
+    if (factor < 1)
+        reader.setScaledSize(
+            QSize(std::max(1, qRound(size.width() * factor)), std::max(1, qRound(size.height() * factor))));
     QImage image;
     if (!reader.read(&image)) {
         if (traced) qCDebug(stage::trace) << "web: cannot decode a picture:" << reader.errorString();
         return {};
     }
-    return image;
+    return {image, upright};
 }
 
 class QtImageRequest final : public stage::ImageRequest, public std::enable_shared_from_this<QtImageRequest> {
@@ -250,34 +388,39 @@ public:
                         .progress = {},
                         .done =
                             [this](const QByteArray& bytes) {
-                                decoding_.setFuture(QtConcurrent::run(decodeImage, bytes, traced_));
+                                decoding_.setFuture(
+                                    QtConcurrent::run(decodeImage, bytes, traced_, largest_, pixelsPerUnit_));
                             },
                         .failed = [this](Failure, const QString&) { failed.emit(); },
                     }) {}
 
-    void start(QNetworkAccessManager& network, const QUrl& url, stage::LoadTrace trace) {
+    void start(const Source& source, const QUrl& url, stage::LoadTrace trace, stage::LargestShown largest,
+               double pixelsPerUnit) {
         traced_ = trace == stage::LoadTrace::Traced;
+        largest_ = largest;
+        pixelsPerUnit_ = pixelsPerUnit;
         // The watcher hands the picture back on this thread. Dropping the request destroys the watcher,
         // so a decode still running then finishes unheard.
         std::weak_ptr<QtImageRequest> self = weak_from_this();
         QObject::connect(&decoding_, &QFutureWatcherBase::finished, &decoding_, [this, self] {
             auto held = self.lock();
             if (!held) return;
-            QImage image = decoding_.result();
-            if (image.isNull())
+            Decoded decoded = decoding_.result();
+            if (decoded.image.isNull())
                 failed.emit();
             else
-                completed.emit(image);
+                completed.emit(decoded.image, decoded.fullSize);
         });
-        transfer_.start(network, url, self, trace);
+        transfer_.start(source, url, self, trace);
     }
 
 private:
     bool traced_ = true;
-    QFutureWatcher<QImage> decoding_;
+    stage::LargestShown largest_;
+    double pixelsPerUnit_ = 1;
+    QFutureWatcher<Decoded> decoding_;
     Transfer transfer_;
 };
-
 class QtDataRequest final : public stage::DataRequest, public std::enable_shared_from_this<QtDataRequest> {
 public:
     QtDataRequest()
@@ -289,9 +432,7 @@ public:
                         .failed = [this](Failure, const QString& message) { failed.emit(message); },
                     }) {}
 
-    void start(QNetworkAccessManager& network, const QUrl& url) {
-        transfer_.start(network, url, weak_from_this());
-    }
+    void start(const Source& source, const QUrl& url) { transfer_.start(source, url, weak_from_this()); }
 
 private:
     Transfer transfer_;
@@ -299,31 +440,40 @@ private:
 
 }  // namespace
 
-QtWebClient::QtWebClient() : network_(std::make_unique<QNetworkAccessManager>()) {
+// Each kind of request has a manager, and so connections, of its own: Qt opens at most six to a host
+// for one manager, and requests that hang must not take those that another kind needs.
+QtWebClient::QtWebClient(WebClientSettings settings)
+    : settings_(std::move(settings)),
+      localReads_(std::make_shared<std::atomic<int>>(0)),
+      texts_(std::make_unique<QNetworkAccessManager>()),
+      images_(std::make_unique<QNetworkAccessManager>()),
+      documents_(std::make_unique<QNetworkAccessManager>()) {
     // The limit belongs to the whole program; every picture it decodes is far below it.
     if (QImageReader::allocationLimit() != kDecoderMemoryMiB)
         QImageReader::setAllocationLimit(kDecoderMemoryMiB);
 }
 
-// The manager deletes its replies with itself. The requests hold them by guarded pointers, so they
-// see the replies go and stay quiet from then on.
+// The managers delete their replies with themselves. The requests hold them by guarded pointers, so
+// they see the replies go and stay quiet from then on.
 QtWebClient::~QtWebClient() = default;
 
 std::shared_ptr<stage::TextRequest> QtWebClient::getText(const QUrl& url) {
     auto request = std::make_shared<QtTextRequest>();
-    request->start(*network_, url);
+    request->start({*texts_, settings_.textTimeout, localReads_}, url);
     return request;
 }
 
-std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, stage::LoadTrace trace) {
+std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, stage::LoadTrace trace,
+                                                            stage::LargestShown largest) {
     auto request = std::make_shared<QtImageRequest>();
-    request->start(*network_, url, trace);
+    const double pixelsPerUnit = settings_.pixelsPerUnit ? settings_.pixelsPerUnit() : 1.0;
+    request->start({*images_, settings_.imageTimeout, localReads_}, url, trace, largest, pixelsPerUnit);
     return request;
 }
 
 std::shared_ptr<stage::DataRequest> QtWebClient::getData(const QUrl& url) {
     auto request = std::make_shared<QtDataRequest>();
-    request->start(*network_, url);
+    request->start({*documents_, settings_.documentTimeout, localReads_}, url);
     return request;
 }
 

@@ -19,18 +19,19 @@ ImageLoader::ImageLoader() {
 
 ImageLoader::~ImageLoader() = default;
 
-void ImageLoader::load(WebClient& web, const QUrl& address, LoadTrace trace) {
+void ImageLoader::load(WebClient& web, const QUrl& address, LoadTrace trace, LargestShown largest) {
     connections_.clear();
     const QUrl url = address.scheme().isEmpty() ? QUrl(QStringLiteral("qrc:/")).resolved(address) : address;
-    request_ = web.loadImage(url, trace);
-    connections_ += request_->completed.connect([this](const QImage& image) { arrived(image); });
+    request_ = web.loadImage(url, trace, largest);
+    connections_ += request_->completed.connect(
+        [this](const QImage& image, QSize fullSize) { arrived(image, fullSize); });
     connections_ += request_->failed.connect([this] {
         request_.reset();
         failed.emit();
     });
 }
 
-void ImageLoader::arrived(const QImage& image) {
+void ImageLoader::arrived(const QImage& image, QSize fullSize) {
     request_.reset();
     connections_.clear();
     if (image.isNull()) {
@@ -38,6 +39,7 @@ void ImageLoader::arrived(const QImage& image) {
         return;
     }
     image_ = image;
+    fullSize_ = fullSize.isValid() ? fullSize : image.size();
     cache_ = QImage();
     selfGeometryChanged();
     invalidate();
@@ -54,7 +56,7 @@ void ImageLoader::setDisplaySize(QSizeF size) {
 
 QRectF ImageLoader::selfBounds() const {
     if (image_.isNull()) return {};
-    return QRectF(QPointF(0, 0), displaySize_ ? *displaySize_ : QSizeF(image_.size()));
+    return QRectF(QPointF(0, 0), displaySize_ ? *displaySize_ : QSizeF(fullSize_));
 }
 
 void ImageLoader::paintSelf(QPainter& painter) const {

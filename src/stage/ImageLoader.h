@@ -1,8 +1,9 @@
 #pragma once
 // A picture fetched by address and shown as a clip: the image loader of photo frames and picture boxes.
 // Until the picture arrives it draws nothing and has no size; then it draws the picture with its top-left
-// corner at its origin, at one unit a pixel or stretched to a set size, cached at the device's
-// resolution. A load that fails leaves it empty for good. Plain graphics: touches go to its holder.
+// corner at its origin, at one unit a pixel of its own size or stretched to a set size, cached at the
+// device's resolution. The picture is fetched no finer than the largest size its holder says it shows it at.
+// A load that fails leaves it empty for good. Plain graphics: touches go to its holder.
 
 #include <QImage>
 #include <QSizeF>
@@ -23,12 +24,13 @@ public:
     bool interactive() const override { return false; }
 
     // Starts the load. An address without a scheme names a picture packaged with the app.
-    void load(WebClient& web, const QUrl& address, LoadTrace trace);
+    void load(WebClient& web, const QUrl& address, LoadTrace trace, LargestShown largest);
     // Draws the picture stretched to this size, whatever its own size and aspect.
     void setDisplaySize(QSizeF size);
 
     bool loaded() const { return !image_.isNull(); }
-    QSize pixelSize() const { return image_.size(); }
+    // The picture's own size, upright, however finely it was decoded.
+    QSize pixelSize() const { return fullSize_; }
 
     Signal<> completed;
     Signal<> failed;
@@ -38,11 +40,12 @@ protected:
     QRectF selfBounds() const override;
 
 private:
-    void arrived(const QImage& image);
+    void arrived(const QImage& image, QSize fullSize);
 
     std::shared_ptr<ImageRequest> request_;
     Connections connections_;
     QImage image_;
+    QSize fullSize_;
     std::optional<QSizeF> displaySize_;
     mutable QImage cache_;
     mutable QSize cacheSize_;

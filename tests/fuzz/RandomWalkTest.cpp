@@ -219,6 +219,8 @@ private:
                 return r->completed.emit(settingsFile());
         }
     }
+    void picture(QSize size, stage::ImageRequest& request) { request.completed.emit(filled(size), size); }
+
     void imageReply() {
         auto r = takePending(a_.web.images);
         if (!r) return;
@@ -226,13 +228,13 @@ private:
             case 0:
                 return r->failed.emit();
             case 1:
-                return r->completed.emit(QImage());
+                return r->completed.emit(QImage(), QSize());
             case 2:
-                return r->completed.emit(filled(QSize(1, 1 + below(3000))));
+                return picture(QSize(1, 1 + below(3000)), *r);
             case 3:
-                return r->completed.emit(filled(QSize(1 + below(3000), 1)));
+                return picture(QSize(1 + below(3000), 1), *r);
             default:
-                return r->completed.emit(filled(QSize(1 + below(600), 1 + below(600))));
+                return picture(QSize(1 + below(600), 1 + below(600)), *r);
         }
     }
     void dataReply() {

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <QSemaphore>
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,8 +17,15 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtEndian>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/QtWebClient.h"
 
@@ -126,12 +134,16 @@ struct ImageLog {
     int completed = 0;
     int failed = 0;
     QSize size;
+    QSize fullSize;
+    QImage picture;
     stage::Connections connections;
 
     explicit ImageLog(stage::ImageRequest& request) {
-        connections += request.completed.connect([this](const QImage& image) {
+        connections += request.completed.connect([this](const QImage& image, QSize full) {
             ++completed;
             size = image.size();
+            fullSize = full;
+            picture = image;
         });
         connections += request.failed.connect([this] { ++failed; });
     }
@@ -288,7 +300,7 @@ TEST_F(WebClientTest, DroppedRequestIsAbortedAndSilent) {
     int heardAfterDrop = 0;
     {
         auto text = client.getText(server.url("/never"));
-        auto image = client.loadImage(server.url("/never-either"), stage::LoadTrace::Traced);
+        auto image = client.loadImage(server.url("/never-either"), stage::LoadTrace::Traced, {});
         TextLog textLog(*text);
         ImageLog imageLog(*image);
         // Until the requests are on the wire, the client may keep an idle connection open for the next one.
@@ -323,8 +335,8 @@ TEST_F(WebClientTest, HandlerMayDropItsOwnRequest) {
     EXPECT_FALSE(ended);
 
     server.serve("/tiny.png", httpReply(200, "OK", picture(2, 2, "PNG")));
-    auto image = client.loadImage(server.url("/tiny.png"), stage::LoadTrace::Traced);
-    auto onImage = image->completed.connect([&](const QImage&) { image.reset(); });
+    auto image = client.loadImage(server.url("/tiny.png"), stage::LoadTrace::Traced, {});
+    auto onImage = image->completed.connect([&](const QImage&, QSize) { image.reset(); });
     EXPECT_TRUE(waitUntil([&] { return !image; }));
 }
 
@@ -367,7 +379,7 @@ TEST_F(WebClientTest, ImagesDecodeWithinTheLimits) {
     server.serve("/missing.png", httpReply(404, "Not Found", goodPng));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto request = client.loadImage(server.url(c.path), stage::LoadTrace::Traced);
+        auto request = client.loadImage(server.url(c.path), stage::LoadTrace::Traced, {});
         ImageLog log(*request);
         ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
         EXPECT_EQ(log.completed + log.failed, 1);
@@ -388,7 +400,7 @@ TEST_F(WebClientTest, ImagesDecodeWithinTheLimits) {
         });
     for (const auto trace : {stage::LoadTrace::Silent, stage::LoadTrace::Traced}) {
         traced.clear();
-        auto missing = client.loadImage(server.url("/missing.png"), trace);
+        auto missing = client.loadImage(server.url("/missing.png"), trace, {});
         ImageLog missingLog(*missing);
         ASSERT_TRUE(waitUntil([&] { return missingLog.ended(); }));
         EXPECT_EQ(missingLog.failed, 1);
@@ -409,7 +421,7 @@ TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
 
     QThreadPool& workers = *QThreadPool::globalInstance();
     workers.waitForDone();
-    auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()), stage::LoadTrace::Traced);
+    auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()), stage::LoadTrace::Traced, {});
     ImageLog log(*request);
     ASSERT_TRUE(waitUntil([&] { return workers.activeThreadCount() > 0 || log.ended(); }));
     ASSERT_FALSE(log.ended()) << "the decode ended before the test could drop it";
@@ -417,6 +429,237 @@ TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
     workers.waitForDone();
     QCoreApplication::processEvents();
     EXPECT_FALSE(log.ended());
+}
+
+// Requests to a path that is never answered, by a client whose deadlines are short.
+class DeadlineTest : public ::testing::Test {
+protected:
+    static platform::WebClientSettings shortDeadlines() {
+        using std::chrono::milliseconds;
+        return {.textTimeout = milliseconds(100),
+                .imageTimeout = milliseconds(150),
+                .documentTimeout = milliseconds(200),
+                .pixelsPerUnit = {}};
+    }
+    CannedServer server;
+    QtWebClient client{shortDeadlines()};
+};
+
+TEST_F(DeadlineTest, EachKindEndsAtItsDeadlineAsOnAFailure) {
+    auto text = client.getText(server.url("/never"));
+    auto image = client.loadImage(server.url("/never"), stage::LoadTrace::Traced, {});
+    auto data = client.getData(server.url("/never"));
+    TextLog textLog(*text);
+    ImageLog imageLog(*image);
+    QString dataError;
+    auto onData = data->failed.connect([&](const QString& message) { dataError = message; });
+    ASSERT_TRUE(waitUntil([&] { return textLog.ended() && imageLog.ended() && !dataError.isEmpty(); }));
+    EXPECT_EQ(textLog.events.back(), "ioError");
+    EXPECT_TRUE(textLog.error.contains(QLatin1String("100 ms"))) << textLog.error.toStdString();
+    EXPECT_EQ(imageLog.failed, 1);
+    EXPECT_TRUE(dataError.contains(QLatin1String("200 ms"))) << dataError.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return server.connectionsOpen() == 0; }));
+}
+
+TEST_F(WebClientTest, StalledTextRequestsHoldBackNoPhotoAndNoDocument) {
+    // The curry list asks for its file at each opening and holds the request to its end: six openings
+    // against a server that never answers take every connection Qt opens to one host.
+    std::vector<std::shared_ptr<stage::TextRequest>> stalled;
+    for (int i = 0; i < 6; ++i) stalled.push_back(client.getText(server.url("/never")));
+    ASSERT_TRUE(waitUntil([&] { return server.requestsReceived() == 6; }));
+    server.serve("/photo.png", httpReply(200, "OK", picture(4, 3, "PNG")));
+    server.serve("/news.pdf", httpReply(200, "OK", "%PDF-1.4 or so"));
+    auto photo = client.loadImage(server.url("/photo.png"), stage::LoadTrace::Traced, {});
+    auto document = client.getData(server.url("/news.pdf"));
+    ImageLog photoLog(*photo);
+    QByteArray documentBytes;
+    auto onDocument = document->completed.connect([&](const QByteArray& bytes) { documentBytes = bytes; });
+    ASSERT_TRUE(waitUntil([&] { return photoLog.ended() && !documentBytes.isEmpty(); }));
+    EXPECT_EQ(photoLog.size, QSize(4, 3));
+    EXPECT_EQ(documentBytes, "%PDF-1.4 or so");
+}
+
+// A web server on its own thread that answers one request with a body without end, as fast as the
+// client takes it. It reports once whether the client stopped taking bytes while the test kept the
+// main thread busy, then sends on until the client closes, a budget is spent, or a bound passes.
+class EndlessServer {
+public:
+    explicit EndlessServer(qint64 budget) : budget_(budget) {
+        thread_ = std::thread([this] { run(); });
+        listening_.acquire();
+    }
+    ~EndlessServer() { thread_.join(); }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/endless").arg(port_.load())); }
+    qint64 sent() const { return sent_; }
+    bool closedByClient() const { return closed_; }
+    bool finished() const { return finished_; }
+    // Waits, without running the event loop, until the client stopped taking bytes or the budget
+    // was spent; true when the client stopped, with what had been sent by then.
+    bool heldBack(qint64* sentBy) {
+        if (!stopped_.tryAcquire(1, kBoundMs)) return false;
+        *sentBy = heldAt_;
+        return held_;
+    }
+
+private:
+    static constexpr int kBoundMs = 10'000;
+    static constexpr int kStillMs = 300;  // the client took nothing for this long: it is holding back
+
+    void run() {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        port_ = server.serverPort();
+        listening_.release();
+        auto reportStop = [this](bool held) {
+            if (reported_) return;
+            reported_ = true;
+            held_ = held;
+            heldAt_ = sent_.load();
+            stopped_.release();
+        };
+        if (server.waitForNewConnection(kBoundMs)) {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QByteArray head;
+            while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(kBoundMs))
+                head += socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            const QByteArray chunk(qsizetype{64} * 1024, 'z');
+            qint64 written = 0;
+            while (sent_ < budget_) {
+                if (socket->bytesToWrite() < chunk.size()) {
+                    socket->write(chunk);
+                    written += chunk.size();
+                }
+                const bool moved = socket->waitForBytesWritten(reported_ ? kBoundMs : kStillMs);
+                sent_ = written - socket->bytesToWrite();
+                if (socket->state() != QAbstractSocket::ConnectedState) {
+                    closed_ = true;
+                    break;
+                }
+                if (!moved) {
+                    if (reported_) break;
+                    reportStop(true);
+                }
+            }
+            delete socket;
+        }
+        reportStop(false);
+        finished_ = true;
+    }
+
+    const qint64 budget_;
+    std::thread thread_;
+    QSemaphore listening_;
+    QSemaphore stopped_;
+    std::atomic<quint16> port_ = 0;
+    std::atomic<qint64> sent_ = 0;
+    std::atomic<bool> closed_ = false;
+    std::atomic<bool> finished_ = false;
+    bool reported_ = false;  // of the server's thread only
+    std::atomic<bool> held_ = false;
+    std::atomic<qint64> heldAt_ = 0;
+};
+
+TEST(WebClientEndlessTest, EndlessReplyIsNeverHeldBeyondItsCap) {
+    constexpr qint64 kCap = QtWebClient::kLargestImageFile;
+    EndlessServer server(kCap + (qint64{32} << 20));
+    QtWebClient client;
+    auto request = client.loadImage(server.url(), stage::LoadTrace::Traced, {});
+    ImageLog log(*request);
+    ASSERT_TRUE(waitUntil([&] { return server.sent() > 0; }));
+    // The screen is busy for a while and reads nothing: the network must stop taking bytes meanwhile,
+    // rather than pile them up for it.
+    qint64 sentWhileBusy = 0;
+    EXPECT_TRUE(server.heldBack(&sentWhileBusy)) << sentWhileBusy << " bytes sent";
+    EXPECT_LT(sentWhileBusy, kCap);
+    ASSERT_TRUE(waitUntil([&] { return log.ended() && server.finished(); }));
+    EXPECT_EQ(log.failed, 1);
+    EXPECT_TRUE(server.closedByClient());
+    // What passed the cap before the abort is what lies in the read buffer and the sockets' queues.
+    EXPECT_LT(server.sent(), kCap + (qint64{12} << 20));
+}
+
+TEST_F(DeadlineTest, LocalFileThatBlocksWhenOpenedTimesOutAndHoldsBackNoOtherRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("photo.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile text(dir.filePath("news.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("fresh");
+    text.close();
+    QFile png(dir.filePath("good.png"));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write(picture(5, 4, "PNG"));
+    png.close();
+
+    // Opening a pipe that nobody writes to never returns.
+    auto blocked = client.loadImage(QUrl::fromLocalFile(pipe), stage::LoadTrace::Traced, {});
+    ImageLog blockedLog(*blocked);
+    auto other = client.loadImage(QUrl::fromLocalFile(png.fileName()), stage::LoadTrace::Traced, {});
+    ImageLog otherLog(*other);
+    auto news = client.getText(QUrl::fromLocalFile(text.fileName()));
+    TextLog newsLog(*news);
+    ASSERT_TRUE(waitUntil([&] { return otherLog.ended() && newsLog.ended(); }));
+    EXPECT_EQ(otherLog.size, QSize(5, 4));
+    EXPECT_EQ(newsLog.text, "fresh");
+    ASSERT_TRUE(waitUntil([&] { return blockedLog.ended(); }));
+    EXPECT_EQ(blockedLog.failed, 1);
+
+    // A writer that comes and goes lets the read given up on end by itself.
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(writer, 0);
+    if (writer >= 0) ::close(writer);
+}
+
+// A JPEG file whose header says that the picture is to be turned a quarter clockwise to stand upright.
+QByteArray turnedJpeg(const QImage& stored) {
+    QByteArray exif("Exif\0\0II\x2A\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32);
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(0);
+    segment += char(exif.size() + 2);
+    QByteArray jpeg = encoded(stored, "JPEG");
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
+TEST_F(WebClientTest, PicturesAreDecodedNoFinerThanTheyAreShownAndUpright) {
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 50; ++y)  // a red block at the stored top left; upright, at the top right
+        for (int x = 0; x < 100; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
+    server.serve("/large.jpg", httpReply(200, "OK", picture(2000, 1600, "JPEG")));
+    server.serve("/small.png", httpReply(200, "OK", picture(20, 10, "PNG")));
+    server.serve("/turned.jpg", httpReply(200, "OK", turnedJpeg(stored)));
+    struct Case {
+        const char* path;
+        stage::LargestShown largest;
+        double pixelsPerUnit;
+        QSize decoded, full;
+    };
+    const Case cases[] = {
+        {"/large.jpg", {.box = QSizeF(250, 200), .scale = 1}, 2, QSize(500, 400), QSize(2000, 1600)},
+        {"/large.jpg", {.box = QSizeF(), .scale = 0.3}, 1.5, QSize(900, 720), QSize(2000, 1600)},
+        {"/large.jpg", {.box = QSizeF(), .scale = 1}, 1, QSize(2000, 1600), QSize(2000, 1600)},
+        {"/small.png", {.box = QSizeF(250, 200), .scale = 1}, 2, QSize(20, 10), QSize(20, 10)},
+        {"/turned.jpg", {.box = QSizeF(), .scale = 1}, 1, QSize(200, 400), QSize(200, 400)},
+        {"/turned.jpg", {.box = QSizeF(50, 100), .scale = 1}, 1, QSize(50, 100), QSize(200, 400)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.decoded.width()));
+        QtWebClient sized({.pixelsPerUnit = [&c] { return c.pixelsPerUnit; }});
+        auto request = sized.loadImage(server.url(c.path), stage::LoadTrace::Traced, c.largest);
+        ImageLog log(*request);
+        ASSERT_TRUE(waitUntil([&] { return log.ended(); }));
+        ASSERT_EQ(log.completed, 1);
+        EXPECT_EQ(log.size, c.decoded);
+        EXPECT_EQ(log.fullSize, c.full);
+        if (QByteArrayView(c.path) == "/turned.jpg") {
+            const QSize s = log.picture.size();
+            EXPECT_GT(qRed(log.picture.pixel(s.width() - 2, 1)), 200);
+            EXPECT_LT(qGreen(log.picture.pixel(s.width() - 2, 1)), 80);
+            EXPECT_GT(qGreen(log.picture.pixel(1, 1)), 200);
+        }
+    }
 }
 
 }  // namespace

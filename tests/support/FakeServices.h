@@ -31,9 +31,10 @@ public:
         texts.push_back({url, r});
         return r;
     }
-    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url, stage::LoadTrace) override {
+    std::shared_ptr<stage::ImageRequest> loadImage(const QUrl& url, stage::LoadTrace,
+                                                   stage::LargestShown largest) override {
         auto r = std::make_shared<stage::ImageRequest>();
-        images.push_back({url, r});
+        images.push_back({url, r, largest});
         return r;
     }
     std::shared_ptr<stage::DataRequest> getData(const QUrl& url) override {
@@ -57,7 +58,7 @@ public:
                 if (image.isNull())
                     r->failed.emit();
                 else
-                    r->completed.emit(image);
+                    r->completed.emit(image, image.size());
             }
         }
         return n;
@@ -83,6 +84,7 @@ public:
     struct PendingImage {
         QUrl url;
         std::weak_ptr<stage::ImageRequest> request;
+        stage::LargestShown largest;
     };
     std::vector<PendingImage> images;
 };
