@@ -116,7 +116,7 @@ const std::vector<Kind>& kinds() {
         {"loading mark", [](RepaintAreaTest&) -> ClipPtr { return std::make_shared<art::LoadingMark>(); }},
         {"enlarged photo with its shadow and loupe",
          [](RepaintAreaTest& t) -> ClipPtr {
-             auto frame = std::make_shared<guide::PhotoFrame>(guide::PhotoPlace::First, false, t.web);
+             auto frame = std::make_shared<guide::PhotoFrame>(guide::PhotoPlace::First, false, 1.6, t.web);
              frame->startLoad(QStringLiteral("http://h.example/p1.jpg"));
              QImage photo(40, 30, QImage::Format_RGB32);
              photo.fill(QColor(0x2E, 0x8B, 0x6A));
@@ -126,7 +126,7 @@ const std::vector<Kind>& kinds() {
          }},
         {"small photo still loading, its shadow",
          [](RepaintAreaTest& t) -> ClipPtr {
-             auto frame = std::make_shared<guide::PhotoFrame>(guide::PhotoPlace::Third, false, t.web);
+             auto frame = std::make_shared<guide::PhotoFrame>(guide::PhotoPlace::Third, false, 1.0, t.web);
              frame->startLoad(QString());
              frame->setScale(0.5);
              return frame;
