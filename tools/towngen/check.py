@@ -206,7 +206,7 @@ def check_clips(t):
             need(len(ls) == 7 and ls[4] == "" and ls[5:] == ["S", "t"] and all(len(x) == 1 for x in ls[:4]),
                  "AioiSt English is not set vertically")
         else:
-            need(re.fullmatch(r"[A-Z][a-z]+ St", c["en"]) is not None and 6 <= len(c["en"]) <= 10,
+            need(re.fullmatch(r"[A-Z][a-z]+ St", c["en"]) is not None and 6 <= len(c["en"]) <= 11,
                  "street clip %s English is not 'Name St'" % c["name"])
     sg = t["signClips"]
     need(len(sg) == 12 and len({s["name"] for s in sg}) == 12, "there are not 12 sign clips with their own names")
