@@ -41,6 +41,8 @@ flyerIndexMc::flyerIndexMc() {
     addChild(gomiAreaTitle);
     gomiAreaTextBox = pageText("gomiAreaTextBox", QRectF(32, 80, 416, 150), art::kBodySize, art::kText,
                                stage::Align::Left, false, true);
+    // A line of districts wraps between two names, never inside one.
+    gomiAreaTextBox->setBreaksOnlyAfter(QStringLiteral("・、"));
     addChild(gomiAreaTextBox);
     InfoIndexBtn = stage::make<stage::Clip>("InfoIndexBtn");
     InfoIndexBtn->addChild(stage::Shape::rect(QRectF(32, 242, 416, 56), art::kLiving, art::kRadius));

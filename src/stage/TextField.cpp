@@ -149,12 +149,27 @@ struct Block {
 // fitting and the text is drawn smaller, or, as a last resort, anywhere.
 enum class Breaks { AtWords, Anywhere };
 
-// How the lines wrap: at `width` units, or not at all; `balanced` evens them out.
+// How the lines wrap: at `width` units, or not at all; `balanced` evens them out; where `onlyAfter` holds
+// characters, only after those.
 struct Wrap {
     std::optional<double> width;
     Breaks breaks = Breaks::Anywhere;
     bool balanced = false;
+    QString onlyAfter;
 };
+
+// No line breaks on either side of a word joiner; it has no width and draws nothing.
+constexpr char16_t kWordJoiner = u'\u2060';
+
+// Appends `run` to `chars` with a word joiner before every character that does not follow one of
+// `breakAfter`, so that line breaking finds no place but after those.
+void appendJoined(QString& chars, const QString& run, const QString& breakAfter) {
+    for (const QChar c : run) {
+        if (!chars.isEmpty() && !c.isLowSurrogate() && !breakAfter.contains(chars.back()))
+            chars += kWordJoiner;
+        chars += c;
+    }
+}
 
 // Breaks a paragraph into lines `width` layout pixels wide; returns how many.
 int breakLines(QTextLayout& paragraph, double width) {
@@ -186,12 +201,16 @@ Block layOut(const ShortText& text, const TextFormat& format, HanShapes shapes, 
         for (const StyledRun& run : line.runs) {
             QTextLayout::FormatRange range;
             range.start = static_cast<int>(chars.size());
-            range.length = static_cast<int>(run.text.size());
+            if (wrap.onlyAfter.isEmpty()) {
+                chars += run.text;
+            } else {
+                appendJoined(chars, run.text, wrap.onlyAfter);
+            }
+            range.length = static_cast<int>(chars.size()) - range.start;
             range.format.setFont(fontFor(run.style, format, shapes, factor),
                                  QTextCharFormat::FontPropertiesAll);
             range.format.setForeground(run.style.color.value_or(format.color));
             ranges << range;
-            chars += run.text;
         }
         auto paragraph =
             std::make_unique<QTextLayout>(chars, fontFor(line.style, format, shapes, factor), &device);
@@ -448,6 +467,12 @@ void TextField::setBalancedLines(bool on) {
     changed();
 }
 
+void TextField::setBreaksOnlyAfter(const QString& separators) {
+    if (separators == breaksOnlyAfter_) return;
+    breaksOnlyAfter_ = separators;
+    changed();
+}
+
 void TextField::setVerticalAlign(VerticalAlign v) {
     if (v == verticalAlign_) return;
     verticalAlign_ = v;
@@ -574,7 +599,8 @@ const TextField::Layout& TextField::measured() const {
     const std::optional<double> wrapWidth = this->wrapWidth();
     // A field that may shrink keeps its words whole: one that does not fit its line makes the text smaller.
     const bool shrinks = autoSize_ == AutoSize::None && shrinkToFit_;
-    const Wrap wrap{wrapWidth, shrinks ? Breaks::AtWords : Breaks::Anywhere, balancedLines_};
+    const Wrap wrap{wrapWidth, shrinks ? Breaks::AtWords : Breaks::Anywhere, balancedLines_,
+                    breaksOnlyAfter_};
     lay->natural = layOut(lay->text, format_, shapes, 1, wrap, lay->device);
 
     if (shrinks && !fitsIn(lay->natural, innerWidth, innerHeight)) {
@@ -591,8 +617,9 @@ const TextField::Layout& TextField::measured() const {
             }
         }
         if (!lay->shrunk) {
-            lay->shrunk = layOut(lay->text, format_, shapes, kMinShrink,
-                                 Wrap{wrapWidth, Breaks::Anywhere, balancedLines_}, lay->device);
+            lay->shrunk =
+                layOut(lay->text, format_, shapes, kMinShrink,
+                       Wrap{wrapWidth, Breaks::Anywhere, balancedLines_, breaksOnlyAfter_}, lay->device);
         }
         lay->fit = fits;
     }
@@ -613,7 +640,7 @@ const TextField::Layout& TextField::layout() const {
     lay.grouped.reset();
     if (lay.scale < lay.fit) {
         lay.grouped = layOut(lay.text, format_, lay.shapes, lay.scale,
-                             Wrap{wrapWidth, Breaks::AtWords, balancedLines_}, lay.device);
+                             Wrap{wrapWidth, Breaks::AtWords, balancedLines_, breaksOnlyAfter_}, lay.device);
     }
 
     Block& shown = lay.shown();
@@ -735,6 +762,17 @@ QFont TextField::firstRunFont() const {
         if (!ranges.isEmpty()) return ranges.front().format.font();
     }
     return lay.natural.paragraphs.empty() ? QFont() : lay.natural.paragraphs.front()->font();
+}
+
+QStringList TextField::shownLines() const {
+    QStringList lines;
+    for (const auto& paragraph : layout().shown().paragraphs) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine l = paragraph->lineAt(i);
+            lines << paragraph->text().mid(l.textStart(), l.textLength()).remove(QChar(kWordJoiner));
+        }
+    }
+    return lines;
 }
 
 }  // namespace stage

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     // whose second line should not hold one word alone. Prose, and names whose words may run without
     // spaces, are better broken as late as the line allows.
     void setBalancedLines(bool on);
+    // A wrapped text breaks its lines only after one of these characters (and at "<br>"): for a list of
+    // names joined by separators, where line breaking on its own would split a name written without
+    // spaces. Empty, the default: lines break where the language allows.
+    void setBreaksOnlyAfter(const QString& separators);
     // In a fixed box, the text stands at the top (the default) or in the middle.
     void setVerticalAlign(VerticalAlign v);
     void setFilters(std::vector<GlowFilter> filters);
@@ -103,7 +108,7 @@ protected:
     bool selfContains(QPointF local) const override;
 
 private:
-    friend struct TextFieldProbe;  // lets tests see which face the text was laid out in
+    friend struct TextFieldProbe;  // lets tests see which face the text was laid out in, and its lines
     friend class TextSizeGroup;
     struct Layout;
     struct Cache;
@@ -121,6 +126,8 @@ private:
     HanShapes shapesForDrawing() const;
     std::unique_ptr<Cache> render(const Layout& lay, double deviceScale) const;
     QFont firstRunFont() const;
+    // The lines as shown, each as the text it holds.
+    QStringList shownLines() const;
 
     QString html_;
     ShortText content_ = ShortText(1);
@@ -130,6 +137,7 @@ private:
     bool wordWrap_ = false;
     bool shrinkToFit_ = false;
     bool balancedLines_ = false;
+    QString breaksOnlyAfter_;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     double boxWidth_ = 100;
     double boxHeight_ = 100;

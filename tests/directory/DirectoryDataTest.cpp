@@ -16,6 +16,8 @@
 #include "guide/GuideHubMc.h"
 #include "map/MapLayers.h"
 #include "map/TownData.h"
+#include "stage/FlickScroller.h"
+#include "stage/SvgPicture.h"
 #include "stage/TextField.h"
 #include "support/BuiltInTown.h"
 #include "support/FakeServices.h"
@@ -355,18 +357,14 @@ TEST(DirectoryData, TheFactsThatNumberedEntriesAreKnownBy) {
             EXPECT_TRUE(visible(l) >= 4 && visible(l) <= 21) << l.toStdString();
     }
 
-    // Where a marker comes to rest after its map button, and the forms of the numbers.
+    // The forms of the marker's and the map's numbers.
     for (const auto& row : directory::providerRows()) {
         if (row.kind == RecordKind::Wine) continue;
         const bool historic = row.kind == RecordKind::History;
-        const QRectF window = historic ? QRectF(QPointF(-5, 39), QPointF(29, 118))
-                                       : QRectF(QPointF(-115.25, -187), QPointF(125, 235.15));
         const auto& es = category(row.className).entries;
         for (std::size_t i = 0; i < es.size(); ++i) {
             const Entry& e = es[i];
             if (e.lot.isEmpty()) continue;
-            const QPointF rest(e.markerX + e.panX, e.markerY + e.panY);
-            EXPECT_TRUE(window.contains(rest)) << where(row.className, static_cast<int>(i) + 1).toStdString();
             for (double v : {e.markerX, e.markerY}) {
                 EXPECT_NEAR(v * 20, std::round(v * 20), 1e-6);
                 if (historic || row.className == std::string("listRentalClass")) {
@@ -378,6 +376,57 @@ TEST(DirectoryData, TheFactsThatNumberedEntriesAreKnownBy) {
             }
             EXPECT_EQ(e.panX, std::round(e.panX));
             EXPECT_EQ(e.panY, std::round(e.panY));
+        }
+    }
+}
+
+// A card's map button puts the map at the entry's map position. The whole screen then shows the map, so
+// that the first touch starts no spring-back, and the marker rests a little right of and below the centre,
+// or, for a building near the map's edge, as near the centre as the pan's limits allow, always in the
+// open map between the bars.
+TEST(DirectoryData, EveryMapButtonLeavesTheScreenOnTheMapWithTheMarkerInView) {
+    fakes::App a;
+    a.town = fakes::builtInTown();
+    ASSERT_TRUE(a.town);
+    a.store.values = {{QStringLiteral("startCounter"), 3}, {QStringLiteral("MsgBoxLanguage"), 1}};
+    a.start();
+    ASSERT_TRUE(a.root->MainCont->MainMc->pan);
+    // A pan at a limit counts as past it: inside means strictly between.
+    const auto& limits = a.root->MainCont->MainMc->pan->settings();
+    auto inside = [](const stage::FlickScroller::Axis& axis, double v) {
+        return axis.low < v && v < axis.high;
+    };
+    // The limit stops the usual rest only where the pan stands next to it.
+    auto held = [](const stage::FlickScroller::Axis& axis, double v) {
+        return v == axis.low + 1 || v == axis.high - 1;
+    };
+    const QRectF open(QPointF(0, a.root->MainBtn01->bounds(nullptr).bottom()),
+                      QPointF(480, a.root->tabBarMc->bounds(nullptr).top()));
+    constexpr double kPinHeight = 36;  // the pin's head stands this far above the marked point
+    for (const auto& row : directory::providerRows()) {
+        if (row.kind == RecordKind::Wine) continue;
+        const bool historic = row.kind == RecordKind::History;
+        const QRectF window = historic ? QRectF(QPointF(-5, 39), QPointF(29, 118))
+                                       : QRectF(QPointF(-115.25, -187), QPointF(125, 235.15));
+        const auto& es = category(row.className).entries;
+        for (std::size_t i = 0; i < es.size(); ++i) {
+            const Entry& e = es[i];
+            const std::string at = where(row.className, static_cast<int>(i) + 1).toStdString();
+            if (e.lot.isEmpty()) continue;
+            EXPECT_TRUE(inside(limits.x, e.panX) && inside(limits.y, e.panY))
+                << at << " at (" << e.panX << ", " << e.panY << ")";
+            const QPointF rest(e.markerX + e.panX, e.markerY + e.panY);
+            if (!held(limits.x, e.panX)) {
+                EXPECT_TRUE(rest.x() >= window.left() && rest.x() <= window.right())
+                    << at << " x " << rest.x();
+            }
+            if (!held(limits.y, e.panY)) {
+                EXPECT_TRUE(rest.y() >= window.top() && rest.y() <= window.bottom())
+                    << at << " y " << rest.y();
+            }
+            a.root->mapBox().setPos(e.panX, e.panY);
+            const QPointF pin = a.root->mapBox().localToGlobal(QPointF(e.markerX, e.markerY));
+            EXPECT_TRUE(open.contains(pin) && open.contains(pin - QPointF(0, kPinHeight))) << at;
         }
     }
 }

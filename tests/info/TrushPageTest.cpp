@@ -8,6 +8,7 @@
 #include "info/InfoFixture.h"
 #include "info/PictureBoxes.h"
 #include "stage/TextField.h"
+#include "support/TextFieldProbe.h"
 
 namespace {
 
@@ -37,6 +38,35 @@ TEST_F(TrushPageTest, OpensOnTheIndexAndStartsTheThreeLoads) {
         EXPECT_TRUE(paths.contains(QStringLiteral("/vrel_alpha/zelk/photo_img/") + QLatin1String(file)))
             << file;
     for (const auto& view : page->McName) EXPECT_EQ(view->x(), 640);
+}
+
+// A district's name is never split over two lines: a line that wraps ends at a separator, whatever the
+// display language, whose Han shapes the index takes.
+TEST_F(TrushPageTest, TheIndexWrapsItsDistrictListsOnlyBetweenNames) {
+    for (unsigned lang = 1; lang <= 4; ++lang) {
+        fakes::App app;
+        startIn(app, lang);
+        auto page = openIn<DialogTrushMc>(app, "trush_view_btn");
+        for (const auto& area : page->flyer_cont_Mc->flyerIndex) {
+            const stage::TextField& list = *area->gomiAreaTextBox;
+            const QStringList written = list.text().split(u'\n');
+            const QStringList lines = stage::TextFieldProbe::lines(list);
+            EXPECT_GT(lines.size(), written.size()) << "lang " << lang << ": no line wraps";
+            QString sofar;
+            qsizetype next = 0;
+            for (const QString& line : lines) {
+                sofar += line;
+                if (next < written.size() && sofar == written[next]) {
+                    ++next;
+                    sofar.clear();
+                    continue;
+                }
+                EXPECT_TRUE(line.endsWith(u'・') || line.endsWith(u'、'))
+                    << "lang " << lang << ": " << line.toStdString();
+            }
+            EXPECT_EQ(next, written.size()) << "lang " << lang;
+        }
+    }
 }
 
 TEST_F(TrushPageTest, OneCalendarAtATimeWithTheReturnsSwappedUntilItHasSlidOut) {

@@ -1,5 +1,5 @@
 #pragma once
-// Lets tests see which face a text field laid its text out in.
+// Lets tests see which face a text field laid its text out in, and where its lines end.
 
 #include <QFontInfo>
 
@@ -9,6 +9,7 @@ namespace stage {
 
 struct TextFieldProbe {
     static QString family(const TextField& f) { return QFontInfo(f.firstRunFont()).family(); }
+    static QStringList lines(const TextField& f) { return f.shownLines(); }
 };
 
 }  // namespace stage

@@ -4,7 +4,8 @@
 For every entry that stands on a lot of data/town/town.json this fills in, from the lot:
   address  the district and block in each language, as the app's read-out names them, and the house number;
   marker   the lot's point, nudged inside its building (multiples of 0.05; whole numbers where the file asks);
-  pan      the map position that brings the marker to rest a little below the middle of the screen;
+  pan      the map position that brings the marker to rest a little below the middle of the screen, held
+           inside the map's pan limits for a building near the map's edge;
   label    the map's own place label, where the map labels the lot.
 It then checks every file and names the file and the entry of each fault. Standard library only; the same
 files always give the same result.
@@ -27,6 +28,15 @@ TOWN_NAME = {"ja": "灯谷原市", "en": "Hiyahara", "zhHant": "灯谷原市", "
 
 # Where the marker may come to rest from the screen centre after a card's map button has moved the map.
 PAN_WINDOW = {"entry": ((11, 33), (70, 115)), "history": ((-5, 29), (39, 118))}
+# The map's view and the room it keeps under the top bar at its top limit; from these and the map's frame
+# the map computes the limits of its pan. A pan at or past a limit springs back at the first touch and
+# shows blank paper along that edge, so a map position stays strictly between them.
+VIEW = (480, 800)
+TOP_ROOM = 60
+# The open map on the screen between the top bar and the bottom bar, in stage units, and how far the
+# marker's pin stands above its point: a map position held back by a limit still shows the whole pin there.
+OPEN_MAP = (64, 737)
+PIN_HEIGHT = 36
 NUDGE = 2.0  # at most this far from the lot's point, inside its building
 
 # Which kinds of lot suit each category.
@@ -77,6 +87,14 @@ class Town:
         self.lots = {l["id"]: l for l in t["lots"]}
         self.districts = {d["sensor"]: d for d in t["districts"]}
         self.labels = {p["id"]: p for p in t["placeLabels"]}
+        self.frame = t["frame"]
+
+    def pan_limits(self):
+        """The map's pan limits, (low, high) on x and on y, from the size of its frame."""
+        w, h = self.frame[2], self.frame[3]
+        x = int(-(w - VIEW[0]) / 2), int((w - VIEW[0]) / 2)
+        y = int(-(h - VIEW[1]) / 2), int((h - VIEW[1]) / 2 + TOP_ROOM)
+        return x, y
 
     def district_names(self, lot):
         d = self.districts[lot["district"]]
@@ -140,7 +158,10 @@ def fill(path, data, town):
         e["marker"] = [mx, my]
         ox = window[0][0] + stable(lot_id, "ox") * (window[0][1] - window[0][0])
         oy = window[1][0] + stable(lot_id, "oy") * (window[1][1] - window[1][0])
-        e["pan"] = [round(-mx + ox), round(-my + oy)]
+        # Near the map's edge the usual rest would take the pan past a limit: the pan then stops one unit
+        # inside it and the marker rests off centre, towards that edge.
+        e["pan"] = [min(max(round(-m + o), low + 1), high - 1)
+                    for m, o, (low, high) in zip((mx, my), (ox, oy), town.pan_limits())]
         e["address"] = address(town, lot, e.get("house", 1), e.get("addressForm", "full"),
                                data["provider"] in SHARED_CHINESE_ADDRESS) \
             if not (kind == "history" and e.get("noAddress")) else {l: "" for l in LANGS}
@@ -216,10 +237,24 @@ def check(path, data, town, faults):
             if kind == "entry" and data["provider"] in SHARED_CHINESE_ADDRESS and isinstance(e.get("address"), dict) \
                     and e["address"].get("zhHant") != e["address"].get("zhHans"):
                 fault(n, "the Chinese address is not one text for both scripts")
+            placed = True
             for key in ("marker", "pan"):
                 v = e.get(key)
                 if not (isinstance(v, list) and len(v) == 2 and all(isinstance(c, (int, float)) for c in v)):
                     fault(n, "no %s (run place.py)" % key)
+                    placed = False
+            if placed and lot_id is not None:
+                check_view(e["marker"], e["pan"], town, lambda text: fault(n, text))
+
+
+def check_view(marker, pan, town, fault):
+    """The map button's view: the pan inside its limits and the marker's pin on the open map."""
+    for axis, v, (low, high) in zip("xy", pan, town.pan_limits()):
+        if not low < v < high:
+            fault("the map position's %s %g is not between the limits %d and %d" % (axis, v, low, high))
+    x, y = VIEW[0] / 2 + marker[0] + pan[0], VIEW[1] / 2 + marker[1] + pan[1]
+    if not (0 <= x <= VIEW[0] and OPEN_MAP[0] <= y - PIN_HEIGHT and y <= OPEN_MAP[1]):
+        fault("the marker rests at (%g, %g) on the screen, not on the open map" % (x, y))
 
 
 def check_addresses(faults):
