@@ -17,6 +17,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/DecodeBudget.h"
 #include "stage/services/Trace.h"
 
 namespace platform {
@@ -347,7 +348,8 @@ double decodeFactor(QSize upright, stage::LargestShown largest, double pixelsPer
 }
 
 // Runs on a worker thread.
-Decoded decodeImage(QByteArray bytes, bool traced, stage::LargestShown largest, double pixelsPerUnit) {
+Decoded decodeImage(QByteArray bytes, bool traced, stage::LargestShown largest, double pixelsPerUnit,
+                    std::shared_ptr<DecodeBudget> budget) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -368,9 +370,15 @@ Decoded decodeImage(QByteArray bytes, bool traced, stage::LargestShown largest, 
     const double factor = decodeFactor(upright, largest, pixelsPerUnit);
     // The scaled size is the stored picture's, before it is turned upright. A JPEG is decoded straight
     // at about that size, so that a large photo is never held whole.
-    if (factor < 1)
-        reader.setScaledSize(
-            QSize(std::max(1, qRound(size.width() * factor)), std::max(1, qRound(size.height() * factor))));
+    const QSize shown(std::max(1, qRound(size.width() * factor)),
+                      std::max(1, qRound(size.height() * factor)));
+    if (factor < 1) reader.setScaledSize(shown);
+    // What the decode holds at its height, four bytes a pixel: a JPEG is decoded at about the size shown,
+    // other formats whole and then scaled.
+    constexpr qint64 kBytesPerPixel = 4;
+    const auto pixels = [](QSize s) { return qint64{s.width()} * s.height(); };
+    const qint64 held = reader.format() == "jpeg" ? 2 * pixels(shown) : pixels(size) + pixels(shown);
+    const DecodeBudget::Share share = budget->reserve(held * kBytesPerPixel);
     QImage image;
     if (!reader.read(&image)) {
         if (traced) qCDebug(stage::trace) << "web: cannot decode a picture:" << reader.errorString();
@@ -388,15 +396,16 @@ public:
                         .progress = {},
                         .done =
                             [this](const QByteArray& bytes) {
-                                decoding_.setFuture(
-                                    QtConcurrent::run(decodeImage, bytes, traced_, largest_, pixelsPerUnit_));
+                                decoding_.setFuture(QtConcurrent::run(decodeImage, bytes, traced_, largest_,
+                                                                      pixelsPerUnit_, budget_));
                             },
                         .failed = [this](Failure, const QString&) { failed.emit(); },
                     }) {}
 
     void start(const Source& source, const QUrl& url, stage::LoadTrace trace, stage::LargestShown largest,
-               double pixelsPerUnit) {
+               double pixelsPerUnit, std::shared_ptr<DecodeBudget> budget) {
         traced_ = trace == stage::LoadTrace::Traced;
+        budget_ = std::move(budget);
         largest_ = largest;
         pixelsPerUnit_ = pixelsPerUnit;
         // The watcher hands the picture back on this thread. Dropping the request destroys the watcher,
@@ -418,6 +427,7 @@ private:
     bool traced_ = true;
     stage::LargestShown largest_;
     double pixelsPerUnit_ = 1;
+    std::shared_ptr<DecodeBudget> budget_;
     QFutureWatcher<Decoded> decoding_;
     Transfer transfer_;
 };
@@ -445,6 +455,7 @@ private:
 QtWebClient::QtWebClient(WebClientSettings settings)
     : settings_(std::move(settings)),
       localReads_(std::make_shared<std::atomic<int>>(0)),
+      decodeBudget_(std::make_shared<DecodeBudget>(settings_.decodeBudget)),
       texts_(std::make_unique<QNetworkAccessManager>()),
       images_(std::make_unique<QNetworkAccessManager>()),
       documents_(std::make_unique<QNetworkAccessManager>()) {
@@ -457,6 +468,10 @@ QtWebClient::QtWebClient(WebClientSettings settings)
 // they see the replies go and stay quiet from then on.
 QtWebClient::~QtWebClient() = default;
 
+qint64 QtWebClient::decodePeak() const {
+    return decodeBudget_->peak();
+}
+
 std::shared_ptr<stage::TextRequest> QtWebClient::getText(const QUrl& url) {
     auto request = std::make_shared<QtTextRequest>();
     request->start({*texts_, settings_.textTimeout, localReads_}, url);
@@ -467,7 +482,8 @@ std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, sta
                                                             stage::LargestShown largest) {
     auto request = std::make_shared<QtImageRequest>();
     const double pixelsPerUnit = settings_.pixelsPerUnit ? settings_.pixelsPerUnit() : 1.0;
-    request->start({*images_, settings_.imageTimeout, localReads_}, url, trace, largest, pixelsPerUnit);
+    request->start({*images_, settings_.imageTimeout, localReads_}, url, trace, largest, pixelsPerUnit,
+                   decodeBudget_);
     return request;
 }
 

@@ -18,6 +18,8 @@ class QNetworkAccessManager;
 
 namespace platform {
 
+class DecodeBudget;
+
 struct WebClientSettings {
     // How long a request may take in all, from its start to its last byte, by its kind.
     std::chrono::milliseconds textTimeout{10'000};
@@ -25,6 +27,8 @@ struct WebClientSettings {
     std::chrono::milliseconds documentTimeout{60'000};
     // Screen pixels to a stage unit, asked at each image request; unset, one.
     std::function<double()> pixelsPerUnit;
+    // Bytes that the pictures being decoded at one time may take: two of the largest accepted.
+    qint64 decodeBudget = qint64{128} << 20;
 };
 
 class QtWebClient final : public stage::WebClient {
@@ -49,10 +53,15 @@ public:
     // opening a file that never opens stay running, each holding its thread and nothing more.
     static constexpr int kMostLocalReads = 256;
 
+    // The most that the pictures being decoded have held at one time so far, in bytes.
+    qint64 decodePeak() const;
+
 private:
     WebClientSettings settings_;
     // How many local reads are still running; also held by those reads, which may outlive the client.
     std::shared_ptr<std::atomic<int>> localReads_;
+    // Shared with the decodes under way, which may outlive the client.
+    std::shared_ptr<DecodeBudget> decodeBudget_;
     std::unique_ptr<QNetworkAccessManager> texts_;
     std::unique_ptr<QNetworkAccessManager> images_;
     std::unique_ptr<QNetworkAccessManager> documents_;

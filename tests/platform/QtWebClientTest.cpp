@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -660,6 +661,28 @@ TEST_F(WebClientTest, PicturesAreDecodedNoFinerThanTheyAreShownAndUpright) {
             EXPECT_GT(qGreen(log.picture.pixel(1, 1)), 200);
         }
     }
+}
+
+TEST_F(WebClientTest, PicturesDecodedWholeAtOnceStayWithinTheDecodeBudget) {
+    // A PNG cannot shrink while it decodes: each of these holds its 1024 x 1024 pixels whole, about 4 MiB,
+    // and the budget has room for one at a time.
+    QImage plain(1024, 1024, QImage::Format_RGB32);
+    plain.fill(QColor(0x2E, 0x8B, 0x6A));
+    server.serve("/plain.png", httpReply(200, "OK", encoded(plain, "PNG")));
+    constexpr qint64 kBudget = qint64{6} << 20;
+    QtWebClient budgeted({.pixelsPerUnit = {}, .decodeBudget = kBudget});
+    std::vector<std::shared_ptr<stage::ImageRequest>> requests;
+    std::vector<std::unique_ptr<ImageLog>> logs;
+    for (int i = 0; i < 8; ++i) {
+        requests.push_back(budgeted.loadImage(server.url("/plain.png"), stage::LoadTrace::Traced,
+                                              {.box = QSizeF(100, 100), .scale = 1}));
+        logs.push_back(std::make_unique<ImageLog>(*requests.back()));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& log) { return log->ended(); }); }));
+    for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
+    EXPECT_GE(budgeted.decodePeak(), qint64{4} << 20);
+    EXPECT_LE(budgeted.decodePeak(), kBudget);
 }
 
 }  // namespace
