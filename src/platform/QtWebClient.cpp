@@ -68,7 +68,9 @@ LocalRead readLocal(const QString& path, qint64 cap, const std::atomic<bool>& ab
     if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
     LocalRead read;
     while (!abandoned) {
-        QByteArray chunk = file.read(QtWebClient::kReadBuffer);
+        // One byte past the cap tells that the file is too large, so no more than that is ever held.
+        const qint64 room = cap + 1 - read.bytes.size();
+        QByteArray chunk = file.read(std::min(QtWebClient::kReadBuffer, room));
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) read.error = file.errorString();
             return read;

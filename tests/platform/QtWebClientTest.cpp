@@ -607,10 +607,30 @@ TEST_F(DeadlineTest, LocalFileThatBlocksWhenOpenedTimesOutAndHoldsBackNoOtherRea
     ASSERT_TRUE(waitUntil([&] { return blockedLog.ended(); }));
     EXPECT_EQ(blockedLog.failed, 1);
 
-    // A writer that comes and goes lets the read given up on end by itself.
-    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-    EXPECT_GE(writer, 0);
+    // A writer that comes and goes lets the read given up on end by itself. It can only open once the
+    // read is waiting in its own open, which a loaded machine may not have reached yet.
+    int writer = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        return writer >= 0;
+    }));
     if (writer >= 0) ::close(writer);
+}
+
+TEST_F(WebClientTest, LocalFileWithoutEndIsCutAtItsCap) {
+    // A web space's file may be a device that never ends, as a folder's photo that links to one.
+    QTemporaryDir dir;
+    const QString endless = dir.filePath("photo.jpg");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    auto text = client.getText(QUrl::fromLocalFile(endless));
+    TextLog textLog(*text);
+    auto image = client.loadImage(QUrl::fromLocalFile(endless), stage::LoadTrace::Traced, {});
+    ImageLog imageLog(*image);
+    ASSERT_TRUE(waitUntil([&] { return textLog.ended() && imageLog.ended(); }));
+    EXPECT_EQ(textLog.events.back(), "ioError");
+    EXPECT_TRUE(textLog.error.contains(QString::number(QtWebClient::kLargestText)))
+        << textLog.error.toStdString();
+    EXPECT_EQ(imageLog.failed, 1);
 }
 
 // A JPEG file whose header says that the picture is to be turned a quarter clockwise to stand upright.
