@@ -288,8 +288,9 @@ void CategoryListDialog::finishSetUp() {
     AreaDown = static_cast<int>(std::trunc(-(McName->height() - FacterNum)));
     AreaDownOffSet = AreaDown + 1;
     // Laid after the measure: it reaches up past a header to the column's origin, which the limits do
-    // not count.
-    groundColumn(*McName);
+    // not count. A list let go past its top rests lower than it opened, and the band that then lies
+    // between it and its title bar drags it too; clear, so that the bar shows whole at the opening.
+    groundColumn(*McName, 0, AreaUpOffSet - kContentAt.y());
     stage::FlickScroller::Settings s;
     s.y = {true, AreaDown, AreaUp, AreaDownOffSet, AreaUpOffSet};
     s.rub = rub;

@@ -28,7 +28,7 @@ std::shared_ptr<stage::Shape> makePageGround() {
     return stage::Shape::rect(QRectF(-330, -410, 660, 1300), art::kPage);
 }
 
-void groundColumn(stage::Clip& column, double above) {
+void groundColumn(stage::Clip& column, double above, double clearAbove) {
     // From the column's origin, where it meets its title bar at the opening, to its rows' foot, and
     // across the stage's whole width (the columns stand at its left edge), so that nothing beneath shows
     // beside the rows.
@@ -37,6 +37,12 @@ void groundColumn(stage::Clip& column, double above) {
     auto ground = stage::Shape::rect(QRectF(0, top, stage::Stage::kWidth, rows.bottom() - top), art::kPage);
     ground->name = "columnGround";
     column.addChildAt(ground, 0);
+    if (clearAbove > 0) {
+        auto band = stage::Shape::rect(QRectF(0, top - clearAbove, stage::Stage::kWidth, clearAbove),
+                                       Qt::transparent);
+        band->name = "columnBandAbove";
+        column.addChildAt(band, 0);
+    }
 }
 
 GoTo::GoTo(double height) {

@@ -24,9 +24,11 @@ std::shared_ptr<stage::Shape> makePageGround();
 // are in: it spans the column from its origin to their foot and the stage's whole width, moves with
 // them, takes the presses between them (a press there starts a drag as a press on a row does) and hides
 // what the column passes over, the title bar of a list among it. It reaches `above` further up, over a
-// band between the column's origin and the title bar. A column whose rows start below its origin, or
-// that reaches above it, measures taller with it.
-void groundColumn(stage::Clip& column, double above = 0);
+// band between the column's origin and the title bar. Above that it reaches `clearAbove` further, clear:
+// it draws nothing and takes the presses over a band that a column resting lower than it opened leaves
+// under its title bar. A column whose rows start below its origin, or that reaches above it, measures
+// taller with it.
+void groundColumn(stage::Clip& column, double above = 0, double clearAbove = 0);
 
 // The end mark below the last card: a quiet ornament, tall enough that the last card can be read whole
 // when the list rests at its bottom.

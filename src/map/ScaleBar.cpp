@@ -35,6 +35,8 @@ void Timeline_613::setUp() {
 
 mapScaleMc::mapScaleMc() {
     name = "ScaleMc01";
+    // Only to be read: a finger on its plate takes hold of the map beneath, as anywhere else on the map.
+    setMouseEnabled(false);
     ScaleNumBox0m = std::make_shared<Timeline_613>();
     ScaleNumBox0m->name = "ScaleNumBox0m";
     ScaleNumBox0m->setPos(0, -kBarHeight - 15);

@@ -138,8 +138,9 @@ TEST_F(ListDialogTest, TheColumnIsLaidOutFromTheDrawnHeights) {
     const unsigned sitePitch = static_cast<unsigned>(sights->cards[0]->height() + 20);
     EXPECT_EQ(sights->cards[11]->y(), 11.0 * sitePitch);
     EXPECT_EQ(sights->ListEnd->y(), 12.0 * sitePitch);
-    // Beneath the cards, above only the clear ground that takes the presses between them.
-    EXPECT_EQ(sights->McName->children().at(1), sights->ListEnd);
+    // Beneath the cards, above only the ground that takes the presses between them and the clear band
+    // over it.
+    EXPECT_EQ(sights->McName->children().at(2), sights->ListEnd);
 }
 
 TEST_F(ListDialogTest, ShowAllPutsOneMarkerPerEntryOnTheMapAndStaysOnTheList) {
@@ -221,14 +222,15 @@ TEST_F(ListDialogTest, APressBetweenTwoCardsDragsTheListAsAPressOnACardDoes) {
     for (const char* dialog : {"DialogCoffeeMc", "DialogWineMc", "DialogHistoryMc", "DialogTourismMc"}) {
         SCOPED_TRACE(dialog);
         auto list = open(dialog);
-        // As it opens, a press just below the title bar, above the header; then, scrolled so that the gap
+        // As it opens, a press just below the title bar, above the header; at the top rest, lower than it
+        // opens, a press in the band between the bar and the list; then, scrolled so that the gap
         // between the first two cards, then the last two, stands mid-screen, a press halfway down the
         // gap and one beside the cards at the screen's right edge.
         struct Press {
             double listY;
             QPointF at;
         };
-        std::vector<Press> presses = {{-260, {240, 144}}};
+        std::vector<Press> presses = {{-260, {240, 144}}, {CategoryListDialog::AreaUpOffSet, {240, 160}}};
         for (const std::size_t n : {std::size_t{0}, list->cards.size() - 2}) {
             const double foot = list->cards[n]->bounds(list->McName.get()).bottom();
             const double next = list->cards[n + 1]->bounds(list->McName.get()).top();

@@ -173,6 +173,27 @@ TEST_F(MapTest, ThePinchEndsClampedAndTheResetEasesBackToOne) {
     EXPECT_DOUBLE_EQ(a.root->ScaleMc01->scaleY(), 1.0);
 }
 
+TEST_F(MapTest, AFingerOnTheScaleBarsPlateDragsTheMapBeneathIt) {
+    auto& box = a.root->mapBox();
+    auto& zoomLayer = *a.root->MainCont->MainMc;
+    auto& scaleBar = *a.root->ScaleMc01;
+    for (const double zoom : {1.0, 2.5}) {
+        SCOPED_TRACE(zoom);
+        zoomLayer.setScale(zoom);
+        scaleBar.setScale(zoom);
+        box.setPos(0, 0);
+        // The plate's corner, beside the numbers and below the bar.
+        const QRectF plate = scaleBar.bounds(nullptr);
+        const QPointF at = plate.bottomLeft() + QPointF(3, -3);
+        a.stage.pointer().press(at, stage::PointerKind::Touch);
+        a.stage.pointer().move(at - QPointF(0, 40), stage::PointerKind::Touch);
+        a.run(1.0 / 30);
+        EXPECT_NEAR(box.y(), -40, 1);
+        a.stage.pointer().release(at - QPointF(0, 40), stage::PointerKind::Touch);
+        a.run(1.5);
+    }
+}
+
 TEST_F(MapTest, PanPositionMinusPShowsPAtTheCentreAtEveryZoom) {
     auto& box = a.root->mapBox();
     for (double zoom : {0.4, 1.0, 2.5}) {
