@@ -120,7 +120,7 @@ def draw(title, districts, schedule):
     # The districts of the area, as the rubbish page lists them
     by = 172
     out.append(f'<rect x="44" y="{by}" width="{DISTRICT_WIDTH}" height="{box}" rx="12" fill="#FFFFFF" stroke="{BAR}" stroke-width="3"/>\n')
-    out.append(text(68, by + 14 + DISTRICT_LINE - 8, f"{title}の地区", DISTRICT_SIZE, BAR, weight="bold"))
+    out.append(text(68, by + 14 + DISTRICT_LINE - 8, "対象地区", DISTRICT_SIZE, BAR, weight="bold"))
     for i, line in enumerate(lines):
         y = by + 14 + DISTRICT_LINE * (i + 2) - 8
         out.append(f'<text class="districts" x="68" y="{y}" font-family="{FONT}" font-size="{DISTRICT_SIZE}" '
