@@ -150,7 +150,11 @@ QRect Stage::repaintPixels(const QRectF& stageRect, const QTransform& toDevice) 
 void Stage::paint(QPainter& painter, const QRectF& exposed) {
     const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     const double m = scale > 0 ? kRoundingPixels / scale : 0;
-    root_->paint(painter, exposed.adjusted(-m, -m, m, m));
+    // The margin catches the rounding pixel of a drawing beside the area; it reaches no further than the
+    // stage, so that a clip covering the whole stage (the splash, the hub, a page) still spares the ones
+    // beneath it a full repaint.
+    const QRectF stageRect(0, 0, kWidth, kHeight);
+    root_->paint(painter, exposed.adjusted(-m, -m, m, m).intersected(stageRect).united(exposed));
 }
 
 void Stage::requestRepaint(const QRectF& stageRect) {
