@@ -63,8 +63,10 @@ void IconBadge::paintSelf(QPainter& painter) const {
         cacheScale_ = scale;
     }
     const double half = cache_.width() / (2 * cacheScale_);
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(scale - cacheScale_) > 1e-9);
     painter.drawImage(QRectF(-half, -half, 2 * half, 2 * half), cache_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 }  // namespace art

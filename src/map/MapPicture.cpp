@@ -32,6 +32,34 @@ constexpr double kHeldDriftHigh = 1.7;
 
 constexpr double kOverviewScale = 0.2;
 
+// Calls `draw(stretch, lengthBefore)` for each stretch of `line` whose segments come within `area`, so
+// that a tile strokes the few segments of the river or a long road that it shows, not the whole line. A
+// stretch breaks only at a point outside the area, where its cap cannot reach in when the area has been
+// widened by half the stroke; `lengthBefore`, the line's length up to the stretch, carries a dash
+// pattern on across the break.
+template <class Draw>
+void forEachStretchWithin(const QPolygonF& line, const QRectF& area, QPolygonF& stretch, Draw&& draw) {
+    stretch.clear();
+    double along = 0, stretchStart = 0;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a = line[i], b = line[i + 1];
+        const bool near = std::max(a.x(), b.x()) >= area.left() && std::min(a.x(), b.x()) <= area.right() &&
+                          std::max(a.y(), b.y()) >= area.top() && std::min(a.y(), b.y()) <= area.bottom();
+        if (near) {
+            if (stretch.isEmpty()) {
+                stretch.append(a);
+                stretchStart = along;
+            }
+            stretch.append(b);
+        } else if (!stretch.isEmpty()) {
+            draw(stretch, stretchStart);
+            stretch.clear();
+        }
+        along += QLineF(a, b).length();
+    }
+    if (!stretch.isEmpty()) draw(stretch, stretchStart);
+}
+
 }  // namespace
 
 // How one kind of shape is drawn.
@@ -230,25 +258,37 @@ void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale, Detail
             }
             case Style::Draw::Stroke: {
                 p.setBrush(Qt::NoBrush);
+                // Each line is stroked where it comes within the area by more than half its width.
+                const double reach = layer.width / 2 + st.casingExtra + 2;
+                const QRectF near = mapRect.adjusted(-reach, -reach, reach, reach);
+                auto strokeEach = [&](auto&& stroke) {
+                    forEach([&](const Item& it) {
+                        const QPolygonF& line = layer.shapes[static_cast<std::size_t>(it.shape)];
+                        if (near.contains(it.bounds))
+                            stroke(line, 0.0);
+                        else
+                            forEachStretchWithin(line, near, stretch_, stroke);
+                    });
+                };
+                const auto plain = [&](const QPolygonF& line, double) { p.drawPolyline(line); };
                 if (st.casing.isValid()) {
                     QPen casing(st.casing, layer.width + 2 * st.casingExtra, Qt::SolidLine, Qt::RoundCap,
                                 Qt::RoundJoin);
                     p.setPen(casing);
-                    forEach([&](const Item& it) {
-                        p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
-                    });
+                    strokeEach(plain);
                 }
                 QPen pen(st.fill, layer.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
                 p.setPen(pen);
-                forEach([&](const Item& it) {
-                    p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
-                });
+                strokeEach(plain);
                 if (st.dashes.isValid()) {
-                    QPen dash(st.dashes, layer.width * 0.45, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+                    const double dashWidth = layer.width * 0.45;
+                    QPen dash(st.dashes, dashWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
                     dash.setDashPattern({3, 3});
-                    p.setPen(dash);
-                    forEach([&](const Item& it) {
-                        p.drawPolyline(layer.shapes[static_cast<std::size_t>(it.shape)]);
+                    strokeEach([&](const QPolygonF& line, double lengthBefore) {
+                        // The offset counts in pen widths, as the pattern does.
+                        dash.setDashOffset(lengthBefore / dashWidth);
+                        p.setPen(dash);
+                        p.drawPolyline(line);
                     });
                 }
                 break;
@@ -413,13 +453,15 @@ void MapPicture::paintSelf(QPainter& painter) const {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(missing, overview(), source);
     }
+    // Tiles are copied, or while a zoom lasts scaled without smoothing, which keeps the painter on its
+    // fast image paths.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const auto& [at, t] : shown) {
         if (exact) {
             painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
             painter.drawImage(base + QPointF(at.x() * kTilePixels, at.y() * kTilePixels), t->image);
             painter.setWorldTransform(world);
         } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
             painter.drawImage(QRectF(grid.x() + at.x() * side, grid.y() + at.y() * side, side, side),
                               t->image);
         }

@@ -83,6 +83,7 @@ private:
     std::vector<std::vector<int>> cells_;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
+    mutable QPolygonF stretch_;  // the part of a line that render strokes, kept to spare allocations
     mutable std::unordered_map<TileKey, Tile, TileKeyHash> tiles_;
     mutable std::list<TileKey> lru_;
     mutable QImage overview_;

@@ -19,8 +19,12 @@ void drawCached(QPainter& painter, const QImage& image, double imageScale, QPoin
         const QPointF at = device.map(topLeft);
         const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QTransform world = painter.worldTransform();
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
         painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        // Nothing is resampled, and without the hint the painter takes its plain copying path.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         painter.setWorldTransform(world);
         return;
     }

@@ -68,8 +68,10 @@ void ImageLoader::paintSelf(QPainter& painter) const {
                        static_cast<int>(std::ceil(area.height() * scale)));
     const bool plain = device.type() <= QTransform::TxScale;
     if (!plain || pixels.isEmpty() || double(pixels.width()) * pixels.height() > kMaxCachePixels) {
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(area, image_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         return;
     }
     // Resampled once for the size it is shown at, then copied; a zoom tween resamples at each step.

@@ -96,11 +96,13 @@ bool Shape::paintPanel(QPainter& painter) const {
                          fill_.color());
     }
     const double h = side / 2.0;
+    const bool resample = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(r.left(), r.top(), k, k), p.corners, QRectF(0, 0, h, h));
     painter.drawImage(QRectF(r.right() - k, r.top(), k, k), p.corners, QRectF(h, 0, h, h));
     painter.drawImage(QRectF(r.left(), r.bottom() - k, k, k), p.corners, QRectF(0, h, h, h));
     painter.drawImage(QRectF(r.right() - k, r.bottom() - k, k, k), p.corners, QRectF(h, h, h, h));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, resample);
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     return true;
 }

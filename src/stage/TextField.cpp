@@ -723,6 +723,8 @@ void TextField::paintSelf(QPainter& painter) const {
         painter.setWorldTransform(
             QTransform::fromScale(1 / dpr, 1 / dpr) *
             QTransform::fromTranslate(std::round(at.x()) / dpr, std::round(at.y()) / dpr));
+        // Nothing is resampled, and without the hint the painter takes its plain copying path.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(cache_->topLeft);

@@ -323,4 +323,50 @@ TEST_F(RealTown, TheCountryFadesOutIntoThePaperAtTheEdgeOfThePicture) {
     EXPECT_EQ(mapShows, 4);
 }
 
+// A tile strokes only the stretches of a long line that come near it, with the dashes carried on across
+// the breaks: a square drawn whole looks as it does drawn as four tiles, over the railway, the river and
+// the main road, where each quarter's stretches begin elsewhere.
+TEST_F(RealTown, ATileDrawsItsPartOfALongLineAsTheWholeLineIsDrawn) {
+    const map::MapPicture& picture = *a.root->mapBox().MapImg;
+    constexpr double kScale = 2;
+    constexpr double kQuarter = 96;
+    constexpr int kPixels = static_cast<int>(kQuarter * kScale);
+    auto draw = [&](QRectF area) {
+        QImage image(static_cast<int>(area.width() * kScale), static_cast<int>(area.height() * kScale),
+                     QImage::Format_RGB32);
+        image.fill(art::kPage);
+        QPainter p(&image);
+        picture.render(p, area, kScale);
+        return image;
+    };
+    for (const QString& kind :
+         {QStringLiteral("rail"), QStringLiteral("river"), QStringLiteral("mainroad")}) {
+        const auto layer = std::find_if(a.town->picture.begin(), a.town->picture.end(),
+                                        [&](const map::PictureLayer& l) { return l.kind == kind; });
+        ASSERT_NE(layer, a.town->picture.end()) << kind.toStdString();
+        const QPolygonF& line = layer->shapes.front();
+        // Midway along the line, where it has long stretches on either side.
+        const QPointF at = line[line.size() / 2];
+        const QRectF whole(at - QPointF(kQuarter, kQuarter), QSizeF(2 * kQuarter, 2 * kQuarter));
+        const QImage big = draw(whole);
+        int differing = 0;
+        for (int qy = 0; qy < 2; ++qy) {
+            for (int qx = 0; qx < 2; ++qx) {
+                const QImage quarter = draw(QRectF(whole.topLeft() + QPointF(qx * kQuarter, qy * kQuarter),
+                                                   QSizeF(kQuarter, kQuarter)));
+                const QImage same = big.copy(qx * kPixels, qy * kPixels, kPixels, kPixels);
+                for (int y = 0; y < kPixels; ++y) {
+                    for (int x = 0; x < kPixels; ++x) {
+                        const QColor c = quarter.pixelColor(x, y), d = same.pixelColor(x, y);
+                        if (std::abs(c.red() - d.red()) > 2 || std::abs(c.green() - d.green()) > 2 ||
+                            std::abs(c.blue() - d.blue()) > 2)
+                            ++differing;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << kind.toStdString();
+    }
+}
+
 }  // namespace
