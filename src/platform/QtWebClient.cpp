@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -396,11 +397,7 @@ public:
                     {
                         .opened = {},
                         .progress = {},
-                        .done =
-                            [this](const QByteArray& bytes) {
-                                decoding_.setFuture(QtConcurrent::run(decodeImage, bytes, traced_, largest_,
-                                                                      pixelsPerUnit_, budget_));
-                            },
+                        .done = [this](const QByteArray& bytes) { decode(bytes); },
                         .failed = [this](Failure, const QString&) { failed.emit(); },
                     }) {}
 
@@ -426,6 +423,11 @@ public:
     }
 
 private:
+    void decode(const QByteArray& bytes) {
+        decoding_.setFuture(QtConcurrent::run(&QtWebClient::decoders(), decodeImage, bytes, traced_, largest_,
+                                              pixelsPerUnit_, budget_));
+    }
+
     bool traced_ = true;
     stage::LargestShown largest_;
     double pixelsPerUnit_ = 1;
@@ -433,6 +435,7 @@ private:
     QFutureWatcher<Decoded> decoding_;
     Transfer transfer_;
 };
+
 class QtDataRequest final : public stage::DataRequest, public std::enable_shared_from_this<QtDataRequest> {
 public:
     QtDataRequest()
@@ -469,6 +472,14 @@ QtWebClient::QtWebClient(WebClientSettings settings)
 // The managers delete their replies with themselves. The requests hold them by guarded pointers, so
 // they see the replies go and stay quiet from then on.
 QtWebClient::~QtWebClient() = default;
+
+QThreadPool& QtWebClient::decoders() {
+    struct DecodingThreads : QThreadPool {
+        DecodingThreads() { setMaxThreadCount(kDecodingThreads); }
+    };
+    static DecodingThreads pool;
+    return pool;
+}
 
 qint64 QtWebClient::decodePeak() const {
     return decodeBudget_->peak();

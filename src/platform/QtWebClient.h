@@ -15,6 +15,7 @@
 #include "stage/services/WebClient.h"
 
 class QNetworkAccessManager;
+class QThreadPool;
 
 namespace platform {
 
@@ -55,6 +56,12 @@ public:
 
     // The most that the pictures being decoded have held at one time so far, in bytes.
     qint64 decodePeak() const;
+
+    // The threads that decode pictures, for every client. Each decode holds its picture twice over for a
+    // moment (decoded, then scaled to the size it is shown at), and the photos of a list arrive together:
+    // on Qt's shared pool there would be as many decodes under way as the machine has cores.
+    static constexpr int kDecodingThreads = 2;
+    static QThreadPool& decoders();
 
 private:
     WebClientSettings settings_;

@@ -420,7 +420,7 @@ TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
     file.write(encoded(big, "PNG"));
     file.close();
 
-    QThreadPool& workers = *QThreadPool::globalInstance();
+    QThreadPool& workers = QtWebClient::decoders();
     workers.waitForDone();
     auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()), stage::LoadTrace::Traced, {});
     ImageLog log(*request);
@@ -703,6 +703,28 @@ TEST_F(WebClientTest, PicturesDecodedWholeAtOnceStayWithinTheDecodeBudget) {
     for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
     EXPECT_GE(budgeted.decodePeak(), qint64{4} << 20);
     EXPECT_LE(budgeted.decodePeak(), kBudget);
+}
+
+// However many pictures arrive together, and however many cores the machine has, only a few are decoded
+// at one time, each holding its pixels whole for a moment.
+TEST_F(WebClientTest, PicturesArrivingTogetherAreDecodedAFewAtATime) {
+    QImage plain(1024, 1024, QImage::Format_RGB32);
+    plain.fill(QColor(0x8B, 0x2E, 0x6A));
+    server.serve("/plain.png", httpReply(200, "OK", encoded(plain, "PNG")));
+    std::vector<std::shared_ptr<stage::ImageRequest>> requests;
+    std::vector<std::unique_ptr<ImageLog>> logs;
+    for (int i = 0; i < 12; ++i) {
+        requests.push_back(client.loadImage(server.url("/plain.png"), stage::LoadTrace::Traced,
+                                            {.box = QSizeF(100, 100), .scale = 1}));
+        logs.push_back(std::make_unique<ImageLog>(*requests.back()));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& log) { return log->ended(); }); }));
+    for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
+    // Each decode holds the whole picture and the scaled one, four bytes a pixel.
+    constexpr qint64 kOneDecode = (1024 * 1024 + 100 * 100) * 4;
+    EXPECT_GE(client.decodePeak(), kOneDecode);
+    EXPECT_LE(client.decodePeak(), QtWebClient::kDecodingThreads * kOneDecode);
 }
 
 }  // namespace
