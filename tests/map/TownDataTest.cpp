@@ -345,22 +345,24 @@ TEST_F(RealTown, ATileDrawsItsPartOfALongLineAsTheWholeLineIsDrawn) {
                                         [&](const map::PictureLayer& l) { return l.kind == kind; });
         ASSERT_NE(layer, a.town->picture.end()) << kind.toStdString();
         const QPolygonF& line = layer->shapes.front();
-        // Midway along the line, where it has long stretches on either side.
-        const QPointF at = line[line.size() / 2];
-        const QRectF whole(at - QPointF(kQuarter, kQuarter), QSizeF(2 * kQuarter, 2 * kQuarter));
-        const QImage big = draw(whole);
         int differing = 0;
-        for (int qy = 0; qy < 2; ++qy) {
-            for (int qx = 0; qx < 2; ++qx) {
-                const QImage quarter = draw(QRectF(whole.topLeft() + QPointF(qx * kQuarter, qy * kQuarter),
-                                                   QSizeF(kQuarter, kQuarter)));
-                const QImage same = big.copy(qx * kPixels, qy * kPixels, kPixels, kPixels);
-                for (int y = 0; y < kPixels; ++y) {
-                    for (int x = 0; x < kPixels; ++x) {
-                        const QColor c = quarter.pixelColor(x, y), d = same.pixelColor(x, y);
-                        if (std::abs(c.red() - d.red()) > 2 || std::abs(c.green() - d.green()) > 2 ||
-                            std::abs(c.blue() - d.blue()) > 2)
-                            ++differing;
+        // At points along the line, where it has long stretches on either side.
+        for (int k = 1; k < 6; ++k) {
+            const QPointF at = line[line.size() * k / 6];
+            const QRectF whole(at - QPointF(kQuarter, kQuarter), QSizeF(2 * kQuarter, 2 * kQuarter));
+            const QImage big = draw(whole);
+            for (int qy = 0; qy < 2; ++qy) {
+                for (int qx = 0; qx < 2; ++qx) {
+                    const QImage quarter = draw(QRectF(
+                        whole.topLeft() + QPointF(qx * kQuarter, qy * kQuarter), QSizeF(kQuarter, kQuarter)));
+                    const QImage same = big.copy(qx * kPixels, qy * kPixels, kPixels, kPixels);
+                    for (int y = 0; y < kPixels; ++y) {
+                        for (int x = 0; x < kPixels; ++x) {
+                            const QColor c = quarter.pixelColor(x, y), d = same.pixelColor(x, y);
+                            if (std::abs(c.red() - d.red()) > 2 || std::abs(c.green() - d.green()) > 2 ||
+                                std::abs(c.blue() - d.blue()) > 2)
+                                ++differing;
+                        }
                     }
                 }
             }
