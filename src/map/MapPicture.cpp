@@ -325,26 +325,33 @@ void MapPicture::drawFade(QPainter& p, const QRectF& area) const {
         }
     };
     p.setPen(Qt::NoPen);
+    // The fade is painted on a little past the extent, in the paper it has reached there: the pixels
+    // that the extent's edge crosses at a zoom between whole pixels are then paper whole, not a faint
+    // line of the country beneath.
+    constexpr double k = 8;
     auto band = [&](const QRectF& r, QPointF from, QPointF to) {
         if (!r.intersects(area)) return;
         QLinearGradient g(from, to);
         fade(g);
         p.fillRect(r, g);
     };
-    band(QRectF(QPointF(f.left(), e.top()), QPointF(f.right(), f.top())), {0, f.top()}, {0, e.top()});
-    band(QRectF(QPointF(f.left(), f.bottom()), QPointF(f.right(), e.bottom())), {0, f.bottom()},
+    band(QRectF(QPointF(f.left(), e.top() - k), QPointF(f.right(), f.top())), {0, f.top()}, {0, e.top()});
+    band(QRectF(QPointF(f.left(), f.bottom()), QPointF(f.right(), e.bottom() + k)), {0, f.bottom()},
          {0, e.bottom()});
-    band(QRectF(QPointF(e.left(), f.top()), QPointF(f.left(), f.bottom())), {f.left(), 0}, {e.left(), 0});
-    band(QRectF(QPointF(f.right(), f.top()), QPointF(e.right(), f.bottom())), {f.right(), 0}, {e.right(), 0});
+    band(QRectF(QPointF(e.left() - k, f.top()), QPointF(f.left(), f.bottom())), {f.left(), 0}, {e.left(), 0});
+    band(QRectF(QPointF(f.right(), f.top()), QPointF(e.right() + k, f.bottom())), {f.right(), 0},
+         {e.right(), 0});
     auto corner = [&](QPointF at, QPointF far) {
         const QRectF r = QRectF(at, far).normalized();
-        if (!r.intersects(area) || r.isEmpty()) return;
+        const QPointF past(far.x() < at.x() ? -k : k, far.y() < at.y() ? -k : k);
+        const QRectF painted = QRectF(at, far + past).normalized();
+        if (!painted.intersects(area) || r.isEmpty()) return;
         // A unit circle stretched to the margins, so that it meets both bands.
         QRadialGradient g(QPointF(0, 0), 1);
         fade(g);
         QBrush brush(g);
         brush.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(r.width(), r.height()));
-        p.fillRect(r, brush);
+        p.fillRect(painted, brush);
     };
     corner(f.topLeft(), e.topLeft());
     corner(f.topRight(), e.topRight());

@@ -323,6 +323,51 @@ TEST_F(RealTown, TheCountryFadesOutIntoThePaperAtTheEdgeOfThePicture) {
     EXPECT_EQ(mapShows, 4);
 }
 
+// At a zoom between whole pixels the extent's edge crosses a pixel: that pixel and those past it are the
+// paper whole, with no faint line of the country where the picture ends.
+TEST_F(RealTown, ThePictureEndsInPaperAtAZoomBetweenWholePixels) {
+    const map::MapPicture& picture = *a.root->mapBox().MapImg;
+    const QRectF e = a.town->extent;
+    constexpr double kScale = 0.397;
+    constexpr int kPixels = 16;
+    constexpr double kSide = kPixels / kScale;
+    // The edge crosses the middle of pixel 4 from the outside, counted along each side's outward normal.
+    constexpr double kInside = (kPixels - 4.5) / kScale;
+    struct Edge {
+        const char* name;
+        QPointF corner;     // of the area drawn
+        bool vertical;      // whether the edge runs up and down
+        bool outsideFirst;  // whether the pixels past the edge come first in the image
+    };
+    const Edge edges[] = {
+        {"left", {e.left() - 4.5 / kScale, e.center().y()}, true, true},
+        {"right", {e.right() - kInside, e.center().y()}, true, false},
+        {"top", {e.center().x(), e.top() - 4.5 / kScale}, false, true},
+        {"bottom", {e.center().x(), e.bottom() - kInside}, false, false},
+    };
+    for (const Edge& edge : edges) {
+        // On the paper, as a tile is drawn.
+        QImage image(kPixels, kPixels, QImage::Format_RGB32);
+        image.fill(art::kPage);
+        {
+            QPainter p(&image);
+            picture.render(p, QRectF(edge.corner, QSizeF(kSide, kSide)), kScale);
+        }
+        int notPaper = 0;
+        for (int i = 0; i <= 4; ++i) {
+            const int at = edge.outsideFirst ? i : kPixels - 1 - i;
+            for (int j = 0; j < kPixels; ++j) {
+                const QColor c = edge.vertical ? image.pixelColor(at, j) : image.pixelColor(j, at);
+                if (std::abs(c.red() - art::kPage.red()) > 1 ||
+                    std::abs(c.green() - art::kPage.green()) > 1 ||
+                    std::abs(c.blue() - art::kPage.blue()) > 1)
+                    ++notPaper;
+            }
+        }
+        EXPECT_EQ(notPaper, 0) << edge.name;
+    }
+}
+
 // A tile strokes only the stretches of a long line that come near it, with the dashes carried on across
 // the breaks: a square drawn whole looks as it does drawn as four tiles, over the railway, the river and
 // the main road, where each quarter's stretches begin elsewhere.
