@@ -258,7 +258,8 @@ void MapPicture::render(QPainter& p, const QRectF& mapRect, double scale, Detail
             }
             case Style::Draw::Stroke: {
                 p.setBrush(Qt::NoBrush);
-                // Each line is stroked where it comes within the area by more than half its width.
+                // A line shows in the area only where it comes within half its stroke, casing included;
+                // two units more are to spare.
                 const double reach = layer.width / 2 + st.casingExtra + 2;
                 const QRectF near = mapRect.adjusted(-reach, -reach, reach, reach);
                 auto strokeEach = [&](auto&& stroke) {

@@ -402,9 +402,11 @@ public:
                     }) {}
 
     void start(const Source& source, const QUrl& url, stage::LoadTrace trace, stage::LargestShown largest,
-               double pixelsPerUnit, std::shared_ptr<DecodeBudget> budget) {
+               double pixelsPerUnit, std::shared_ptr<DecodeBudget> budget,
+               std::shared_ptr<QThreadPool> decoders) {
         traced_ = trace == stage::LoadTrace::Traced;
         budget_ = std::move(budget);
+        decoders_ = std::move(decoders);
         largest_ = largest;
         pixelsPerUnit_ = pixelsPerUnit;
         // The watcher hands the picture back on this thread. Dropping the request destroys the watcher,
@@ -424,7 +426,7 @@ public:
 
 private:
     void decode(const QByteArray& bytes) {
-        decoding_.setFuture(QtConcurrent::run(&QtWebClient::decoders(), decodeImage, bytes, traced_, largest_,
+        decoding_.setFuture(QtConcurrent::run(decoders_.get(), decodeImage, bytes, traced_, largest_,
                                               pixelsPerUnit_, budget_));
     }
 
@@ -432,6 +434,9 @@ private:
     stage::LargestShown largest_;
     double pixelsPerUnit_ = 1;
     std::shared_ptr<DecodeBudget> budget_;
+    // Dropped after the watcher: a request that holds it last waits for its decodes and hears nothing of
+    // them.
+    std::shared_ptr<QThreadPool> decoders_;
     QFutureWatcher<Decoded> decoding_;
     Transfer transfer_;
 };
@@ -461,9 +466,11 @@ QtWebClient::QtWebClient(WebClientSettings settings)
     : settings_(std::move(settings)),
       localReads_(std::make_shared<std::atomic<int>>(0)),
       decodeBudget_(std::make_shared<DecodeBudget>(settings_.decodeBudget)),
+      decoders_(std::make_shared<QThreadPool>()),
       texts_(std::make_unique<QNetworkAccessManager>()),
       images_(std::make_unique<QNetworkAccessManager>()),
       documents_(std::make_unique<QNetworkAccessManager>()) {
+    decoders_->setMaxThreadCount(kDecodingThreads);
     // The limit belongs to the whole program; every picture it decodes is far below it.
     if (QImageReader::allocationLimit() != kDecoderMemoryMiB)
         QImageReader::setAllocationLimit(kDecoderMemoryMiB);
@@ -473,12 +480,8 @@ QtWebClient::QtWebClient(WebClientSettings settings)
 // they see the replies go and stay quiet from then on.
 QtWebClient::~QtWebClient() = default;
 
-QThreadPool& QtWebClient::decoders() {
-    struct DecodingThreads : QThreadPool {
-        DecodingThreads() { setMaxThreadCount(kDecodingThreads); }
-    };
-    static DecodingThreads pool;
-    return pool;
+QThreadPool& QtWebClient::decoders() const {
+    return *decoders_;
 }
 
 qint64 QtWebClient::decodePeak() const {
@@ -496,7 +499,7 @@ std::shared_ptr<stage::ImageRequest> QtWebClient::loadImage(const QUrl& url, sta
     auto request = std::make_shared<QtImageRequest>();
     const double pixelsPerUnit = settings_.pixelsPerUnit ? settings_.pixelsPerUnit() : 1.0;
     request->start({*images_, settings_.imageTimeout, localReads_}, url, trace, largest, pixelsPerUnit,
-                   decodeBudget_);
+                   decodeBudget_, decoders_);
     return request;
 }
 

@@ -57,11 +57,11 @@ public:
     // The most that the pictures being decoded have held at one time so far, in bytes.
     qint64 decodePeak() const;
 
-    // The threads that decode pictures, for every client. Each decode holds its picture twice over for a
+    // The threads that decode this client's pictures. Each decode holds its picture twice over for a
     // moment (decoded, then scaled to the size it is shown at), and the photos of a list arrive together:
     // on Qt's shared pool there would be as many decodes under way as the machine has cores.
     static constexpr int kDecodingThreads = 2;
-    static QThreadPool& decoders();
+    QThreadPool& decoders() const;
 
 private:
     WebClientSettings settings_;
@@ -69,6 +69,10 @@ private:
     std::shared_ptr<std::atomic<int>> localReads_;
     // Shared with the decodes under way, which may outlive the client.
     std::shared_ptr<DecodeBudget> decodeBudget_;
+    // Shared with the image requests, which may outlive the client; the last of them to go waits for the
+    // decodes under way. Owned, not static, so that this happens before the application ends: a decode
+    // left to run on into the program's exit finds Qt's image readers already torn down.
+    std::shared_ptr<QThreadPool> decoders_;
     std::unique_ptr<QNetworkAccessManager> texts_;
     std::unique_ptr<QNetworkAccessManager> images_;
     std::unique_ptr<QNetworkAccessManager> documents_;

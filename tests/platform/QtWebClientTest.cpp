@@ -420,7 +420,7 @@ TEST_F(WebClientTest, ImageDroppedWhileDecodingIsSilent) {
     file.write(encoded(big, "PNG"));
     file.close();
 
-    QThreadPool& workers = QtWebClient::decoders();
+    QThreadPool& workers = client.decoders();
     workers.waitForDone();
     auto request = client.loadImage(QUrl::fromLocalFile(file.fileName()), stage::LoadTrace::Traced, {});
     ImageLog log(*request);
