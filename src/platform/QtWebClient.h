@@ -28,7 +28,8 @@ struct WebClientSettings {
     std::chrono::milliseconds documentTimeout{60'000};
     // Screen pixels to a stage unit, asked at each image request; unset, one.
     std::function<double()> pixelsPerUnit;
-    // Bytes that the pictures being decoded at one time may take: two of the largest accepted.
+    // Bytes that the pictures being decoded at one time may take: the largest accepted (4096 x 4096,
+    // held whole and scaled) decodes alone, the photos the lists show many at a time.
     qint64 decodeBudget = qint64{128} << 20;
 };
 
