@@ -28,8 +28,8 @@ struct WebClientSettings {
     std::chrono::milliseconds documentTimeout{60'000};
     // Screen pixels to a stage unit, asked at each image request; unset, one.
     std::function<double()> pixelsPerUnit;
-    // Bytes that the pictures being decoded at one time may take: the largest accepted (4096 x 4096,
-    // held whole and scaled) decodes alone, the photos the lists show many at a time.
+    // Bytes that the pictures being decoded at one time may take: the largest picture accepted (4096 x
+    // 4096, held whole and scaled) decodes alone; the lists' photos fit many times over.
     qint64 decodeBudget = qint64{128} << 20;
 };
 
