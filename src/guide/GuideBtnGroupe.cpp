@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kIconSize = 40;
 constexpr double kIconCentreY = -18;
+// The icon's box, taller than any icon's line, and the field's inner padding, which the icon stands below.
+constexpr double kIconBoxHeight = 80;
+constexpr double kIconPadding = 2;
 // Two lines of caption at its size, between the icon and the tile's lower edge.
 const QRectF kCaptionBox(-49, 7, 98, 43);
 constexpr double kCaptionSize = 13;
@@ -31,10 +34,13 @@ std::shared_ptr<stage::TextField> iconField(const QString& icon, bool glyph,
     format.bold = glyph;
     if (!glyph) format.font = QStringLiteral("Material Icons");
     f->setDefaultTextFormat(format);
-    f->setAutoSize(stage::AutoSize::Center);
+    // Centred in a box rather than measured here, so that the faces of the other scripts' Han shapes
+    // are opened when the hub is first drawn, not at start-up.
+    f->setFieldSize(HubButton::kSide, kIconBoxHeight);
+    f->setVerticalAlign(stage::VerticalAlign::Middle);
     f->setHanShapes(shapes);
     f->setText(icon);
-    f->setPos(0, kIconCentreY - f->textHeight() / 2);
+    f->setPos(-HubButton::kSide / 2, kIconCentreY - kIconBoxHeight / 2 + kIconPadding);
     return f;
 }
 

@@ -535,14 +535,20 @@ void TextField::groupChanged() {
     invalidate();
 }
 
-QRectF TextField::selfBounds() const {
+QRectF TextField::box() const {
+    // A fixed box is known without laying the text out, so that a screen built ahead of its showing
+    // measures its texts, and opens their faces, only when it is first drawn.
+    if (autoSize_ == AutoSize::None) return QRectF(0, 0, boxWidth_, boxHeight_);
     return layout().box;
 }
+QRectF TextField::selfBounds() const {
+    return box();
+}
 QRectF TextField::selfPaintBounds() const {
-    return pictureArea(layout().box, filters_);
+    return pictureArea(box(), filters_);
 }
 bool TextField::selfContains(QPointF local) const {
-    return layout().box.contains(local);
+    return box().contains(local);
 }
 
 void TextField::changed() {

@@ -121,6 +121,8 @@ private:
     const Layout& layout() const;
     // The size the text needs alone: 1, or less when it shrinks to fit.
     double ownScale() const;
+    // The field's box: the fixed one, or the one that auto-sizing gives the laid-out text.
+    QRectF box() const;
     // Another field of the group changed: this one may have to take another size.
     void groupChanged();
     HanShapes shapesForDrawing() const;

@@ -127,9 +127,14 @@ TEST_F(HubTest, ALanguageButtonRelabelsAtOnceAndStoresTheChoice) {
 }
 
 TEST_F(HubTest, TheCaptionsOfARowShareOneSizeAndLeaveTheIconWhereItIs) {
+    // Where the icon's glyph is drawn, in the button's units.
+    auto iconArea = [](const guide::HubButton& button) {
+        const auto& icon = static_cast<const stage::TextField&>(*button.BottanLogo->children().front());
+        return icon.transformTo(&button).mapRect(icon.textRect());
+    };
     std::map<std::string, QRectF> icons;
     for (const auto& [name, button] : grid().buttons) {
-        if (button->BottanLogo) icons[name.toStdString()] = button->BottanLogo->bounds(button.get());
+        if (button->BottanLogo) icons[name.toStdString()] = iconArea(*button);
     }
     bool someRowShrank = false;
     for (const char* language : {"to_English_btn", "to_Taiwan_btn", "to_Chainese_btn", "to_Japanese_btn"}) {
@@ -145,7 +150,7 @@ TEST_F(HubTest, TheCaptionsOfARowShareOneSizeAndLeaveTheIconWhereItIs) {
             EXPECT_TRUE(caption.bounds(&caption).contains(caption.textRect()))
                 << language << ": " << row.name << " is cut";
             if (!button.BottanLogo) continue;
-            const QRectF icon = button.BottanLogo->bounds(&button);
+            const QRectF icon = iconArea(button);
             EXPECT_EQ(icon, icons[row.name]) << language << ": " << row.name << "'s icon moved";
             EXPECT_LE(icon.bottom(), caption.transformTo(&button).mapRect(caption.textRect()).top() + 1)
                 << language << ": " << row.name << "'s caption runs into its icon";
