@@ -13,8 +13,10 @@ namespace {
 
 constexpr double kIconSize = 40;
 constexpr double kIconCentreY = -18;
-// The icon's box, taller than any icon's line, and the field's inner padding, which the icon stands below.
-constexpr double kIconBoxHeight = 80;
+// The icon's box, centred on the icon and taller than any icon's line, reaches up to the tile's top
+// edge and no further, so that the button takes touches on its tile alone; the icon stands the field's
+// inner padding below kIconCentreY.
+constexpr double kIconBoxHeight = 72;
 constexpr double kIconPadding = 2;
 // Two lines of caption at its size, between the icon and the tile's lower edge.
 const QRectF kCaptionBox(-49, 7, 98, 43);

@@ -126,6 +126,25 @@ TEST_F(HubTest, ALanguageButtonRelabelsAtOnceAndStoresTheChoice) {
               QStringLiteral("書　店"));
 }
 
+// A button's area is its tile, icon and caption included: a press in the gap between two rows falls on
+// the grid, and a scroll may start there.
+TEST_F(HubTest, AButtonTakesTouchesOnItsTileAlone) {
+    constexpr double kHalf = guide::HubButton::kSide / 2;
+    for (const auto& [name, button] : grid().buttons) {
+        EXPECT_EQ(button->bounds(button.get()), QRectF(-kHalf, -kHalf, 2 * kHalf, 2 * kHalf))
+            << name.toStdString();
+    }
+    // A press reaches the button where the clip under it is the button or one of its parts.
+    const guide::HubButton& wine = grid().button(QStringLiteral("Wine_view_btn"));
+    auto reaches = [&](QPointF at) {
+        const stage::Clip* target = a.stage.pointer().targetAt(at);
+        return target && (target == &wine || wine.isAncestorOf(*target));
+    };
+    const QPointF centre = centreOf("Wine_view_btn");
+    EXPECT_TRUE(reaches(centre + QPointF(0, 1 - kHalf)));
+    EXPECT_FALSE(reaches(centre + QPointF(0, -1 - kHalf))) << "the gap above the tile";
+}
+
 TEST_F(HubTest, TheCaptionsOfARowShareOneSizeAndLeaveTheIconWhereItIs) {
     // Where the icon's glyph is drawn, in the button's units.
     auto iconArea = [](const guide::HubButton& button) {
