@@ -331,8 +331,11 @@ TEST_F(RealTown, ThePictureEndsInPaperAtAZoomBetweenWholePixels) {
     constexpr double kScale = 0.397;
     constexpr int kPixels = 16;
     constexpr double kSide = kPixels / kScale;
-    // The edge crosses the middle of pixel 4 from the outside, counted along each side's outward normal.
-    constexpr double kInside = (kPixels - 4.5) / kScale;
+    // The edge crosses pixel 4 from the outside, counted along each side's outward normal, with less of
+    // that pixel outside than inside: the extent's clip is rounded to whole pixels, and a pixel crossed
+    // in its middle might be left out of it on one side and kept on another.
+    constexpr double kOutside = 4.3;
+    constexpr double kInside = (kPixels - kOutside) / kScale;
     struct Edge {
         const char* name;
         QPointF corner;     // of the area drawn
@@ -340,9 +343,9 @@ TEST_F(RealTown, ThePictureEndsInPaperAtAZoomBetweenWholePixels) {
         bool outsideFirst;  // whether the pixels past the edge come first in the image
     };
     const Edge edges[] = {
-        {"left", {e.left() - 4.5 / kScale, e.center().y()}, true, true},
+        {"left", {e.left() - kOutside / kScale, e.center().y()}, true, true},
         {"right", {e.right() - kInside, e.center().y()}, true, false},
-        {"top", {e.center().x(), e.top() - 4.5 / kScale}, false, true},
+        {"top", {e.center().x(), e.top() - kOutside / kScale}, false, true},
         {"bottom", {e.center().x(), e.bottom() - kInside}, false, false},
     };
     for (const Edge& edge : edges) {
