@@ -683,6 +683,21 @@ TEST_F(WebClientTest, PicturesAreDecodedNoFinerThanTheyAreShownAndUpright) {
     }
 }
 
+// Asks `client` for the served plain picture `count` times at once, for a 100 x 100 box, and waits until
+// every one of them has arrived.
+void loadTogether(QtWebClient& client, const CannedServer& server, int count) {
+    std::vector<std::shared_ptr<stage::ImageRequest>> requests;
+    std::vector<std::unique_ptr<ImageLog>> logs;
+    for (int i = 0; i < count; ++i) {
+        requests.push_back(client.loadImage(server.url("/plain.png"), stage::LoadTrace::Traced,
+                                            {.box = QSizeF(100, 100), .scale = 1}));
+        logs.push_back(std::make_unique<ImageLog>(*requests.back()));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& log) { return log->ended(); }); }));
+    for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
+}
+
 TEST_F(WebClientTest, PicturesDecodedWholeAtOnceStayWithinTheDecodeBudget) {
     // A PNG cannot shrink while it decodes: each of these holds its 1024 x 1024 pixels whole, about 4 MiB,
     // and the budget has room for one at a time.
@@ -691,16 +706,7 @@ TEST_F(WebClientTest, PicturesDecodedWholeAtOnceStayWithinTheDecodeBudget) {
     server.serve("/plain.png", httpReply(200, "OK", encoded(plain, "PNG")));
     constexpr qint64 kBudget = qint64{6} << 20;
     QtWebClient budgeted({.pixelsPerUnit = {}, .decodeBudget = kBudget});
-    std::vector<std::shared_ptr<stage::ImageRequest>> requests;
-    std::vector<std::unique_ptr<ImageLog>> logs;
-    for (int i = 0; i < 8; ++i) {
-        requests.push_back(budgeted.loadImage(server.url("/plain.png"), stage::LoadTrace::Traced,
-                                              {.box = QSizeF(100, 100), .scale = 1}));
-        logs.push_back(std::make_unique<ImageLog>(*requests.back()));
-    }
-    ASSERT_TRUE(waitUntil(
-        [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& log) { return log->ended(); }); }));
-    for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
+    loadTogether(budgeted, server, 8);
     EXPECT_GE(budgeted.decodePeak(), qint64{4} << 20);
     EXPECT_LE(budgeted.decodePeak(), kBudget);
 }
@@ -711,16 +717,7 @@ TEST_F(WebClientTest, PicturesArrivingTogetherAreDecodedAFewAtATime) {
     QImage plain(1024, 1024, QImage::Format_RGB32);
     plain.fill(QColor(0x8B, 0x2E, 0x6A));
     server.serve("/plain.png", httpReply(200, "OK", encoded(plain, "PNG")));
-    std::vector<std::shared_ptr<stage::ImageRequest>> requests;
-    std::vector<std::unique_ptr<ImageLog>> logs;
-    for (int i = 0; i < 12; ++i) {
-        requests.push_back(client.loadImage(server.url("/plain.png"), stage::LoadTrace::Traced,
-                                            {.box = QSizeF(100, 100), .scale = 1}));
-        logs.push_back(std::make_unique<ImageLog>(*requests.back()));
-    }
-    ASSERT_TRUE(waitUntil(
-        [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& log) { return log->ended(); }); }));
-    for (const auto& log : logs) EXPECT_EQ(log->completed, 1);
+    loadTogether(client, server, 12);
     // Each decode holds the whole picture and the scaled one, four bytes a pixel.
     constexpr qint64 kOneDecode = (1024 * 1024 + 100 * 100) * 4;
     EXPECT_GE(client.decodePeak(), kOneDecode);
